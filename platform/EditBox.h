@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+namespace platform {
+
+// A one-line edit box whose change event runs on every change of its text,
+// typed or set by code.
+class EditBox final : public QLineEdit {
+    Q_OBJECT
+public:
+    struct Looks {
+        QColor background;
+        QColor text = Qt::black;
+        QFont font;
+    };
+
+    EditBox(QWidget* parent, const QString& name, QRect rect, const Looks& looks, const QString& text);
+
+    QString Text() const { return text(); }
+    void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+    bool Visible() const { return isVisibleTo(parentWidget()); }
+
+private:
+    std::function<void()> onChange_;
+};
+
+} // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/GraphicControls.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+QImage Prepared(const QImage& image, QSize stretchTo) {
+    QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (stretchTo.isValid() && converted.size() != stretchTo && !converted.isNull()) {
+        converted = converted.scaled(stretchTo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return converted;
+}
+
+} // namespace
+
+Picture::Picture(Surface& surface, QString name, QRect rect, bool visible, const QImage& image, Fit fit)
+    : GraphicControl(surface, std::move(name), rect, visible),
+      image_(Prepared(image, fit == Fit::Stretch ? rect.size() : QSize())) {}
+
+void Picture::Paint(QPainter& painter) const {
+    painter.save();
+    painter.setClipRect(Rect(), Qt::IntersectClip);
+    painter.drawImage(Rect().topLeft(), image_);
+    painter.restore();
+}
+
+Shape::Shape(Surface& surface, QString name, QRect rect, bool visible, const ShapeLooks& looks)
+    : GraphicControl(surface, std::move(name), rect, visible), looks_(looks) {}
+
+void Shape::Paint(QPainter& painter) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, looks_.form != ShapeLooks::Form::Rectangle);
+    QPen pen(looks_.pen, looks_.penWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(looks_.brush);
+    // The outline lies inside the rectangle, as the control's size promises.
+    const qreal inset = looks_.penWidth / 2.0;
+    const QRectF box = QRectF(Rect()).adjusted(inset, inset, -inset, -inset);
+    switch (looks_.form) {
+    case ShapeLooks::Form::Circle: {
+        const qreal side = std::min(box.width(), box.height());
+        painter.drawEllipse(QRectF(box.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
+        break;
+    }
+    case ShapeLooks::Form::Rectangle:
+        painter.drawRect(box);
+        break;
+    case ShapeLooks::Form::RoundRectangle: {
+        const qreal radius = std::min(box.width(), box.height()) / 4;
+        painter.drawRoundedRect(box, radius, radius);
+        break;
+    }
+    }
+    painter.restore();
+}
+
+Label::Label(Surface& surface, QString name, QRect rect, bool visible, QString caption, const LabelLooks& looks)
+    : GraphicControl(surface, std::move(name), rect, visible), caption_(std::move(caption)), looks_(looks) {
+    SetRect(FittedRect());
+}
+
+QRect Label::FittedRect() const {
+    if (!looks_.autoSize) {
+        return Rect();
+    }
+    const QFontMetrics metrics(looks_.font);
+    return {Rect().topLeft(), QSize(metrics.horizontalAdvance(caption_), metrics.height())};
+}
+
+void Label::SetCaption(const QString& caption) {
+    if (caption == caption_) {
+        return;
+    }
+    caption_ = caption;
+    Repaint();
+    SetRect(FittedRect());
+}
+
+void Label::Paint(QPainter& painter) const {
+    painter.save();
+    painter.setClipRect(Rect(), Qt::IntersectClip);
+    painter.fillRect(Rect(), looks_.background);
+    painter.setFont(looks_.font);
+    painter.setPen(looks_.text);
+    painter.drawText(Rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+    painter.restore();
+}
+
+void Bevel::Paint(QPainter& painter) const {
+    const QRect r = Rect();
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), QColor(128, 128, 128));
+    painter.fillRect(QRect(r.left() + 1, r.top(), 1, r.height()), Qt::white);
+}
+
+} // namespace platform

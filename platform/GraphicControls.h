@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+#include "platform/GraphicControl.h"
+
+namespace platform {
+
+// A picture: drawn at its natural size from the control's corner and clipped
+// to the control, or stretched to fill the control.
+class Picture final : public GraphicControl {
+public:
+    enum class Fit { Natural, Stretch };
+
+    Picture(Surface& surface, QString name, QRect rect, bool visible, const QImage& image, Fit fit);
+    void Paint(QPainter& painter) const override;
+
+private:
+    QImage image_; // converted once to the fastest format to blit
+};
+
+// A transparent area that paints nothing and takes clicks in its whole rectangle.
+class ClickArea final : public GraphicControl {
+public:
+    using GraphicControl::GraphicControl;
+    void Paint(QPainter&) const override {}
+};
+
+struct ShapeLooks {
+    enum class Form { Circle, Rectangle, RoundRectangle };
+    Form form = Form::Rectangle;
+    QColor brush = Qt::white;
+    QColor pen = Qt::black;
+    int penWidth = 1;
+};
+
+// A filled shape with an outline drawn inside its rectangle.
+class Shape final : public GraphicControl {
+public:
+    Shape(Surface& surface, QString name, QRect rect, bool visible, const ShapeLooks& looks);
+    void Paint(QPainter& painter) const override;
+
+private:
+    ShapeLooks looks_;
+};
+
+struct LabelLooks {
+    QColor background = Qt::white;
+    QColor text = Qt::black;
+    QFont font;
+    bool autoSize = false;
+};
+
+// A caption on a filled background. An auto-size label takes the size of its
+// caption; the others keep their size and clip the caption.
+class Label final : public GraphicControl {
+public:
+    Label(Surface& surface, QString name, QRect rect, bool visible, QString caption, const LabelLooks& looks);
+
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    void Paint(QPainter& painter) const override;
+
+private:
+    QRect FittedRect() const;
+
+    QString caption_;
+    LabelLooks looks_;
+};
+
+// A sunken vertical line, 2 px wide, along the left edge of the rectangle.
+class Bevel final : public GraphicControl {
+public:
+    using GraphicControl::GraphicControl;
+    void Paint(QPainter& painter) const override;
+};
+
+} // namespace platform

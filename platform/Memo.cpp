@@ -1,0 +1,64 @@
+#include "platform/Memo.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <algorithm>
+
+namespace platform {
+
+Memo::Memo(QWidget* parent, const QString& name, QRect rect, const Looks& looks) : QPlainTextEdit(parent) {
+    setObjectName(name);
+    setGeometry(rect);
+    setFont(looks.font);
+    setReadOnly(looks.readOnly);
+    setFrameShape(looks.border ? QFrame::Box : QFrame::NoFrame);
+    setLineWidth(1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDocumentMargin(1);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, looks.background);
+    colours.setColor(QPalette::Text, looks.text);
+    setPalette(colours);
+    setUndoRedoEnabled(false);
+}
+
+void Memo::Append(const QString& line) {
+    QString shown = line;
+    shown.removeIf([](QChar c) { return c.unicode() < 32; });
+    if (hasLines_) {
+        appendPlainText(shown);
+    } else {
+        setPlainText(shown);
+        hasLines_ = true;
+    }
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void Memo::Clear() {
+    clear();
+    hasLines_ = false;
+}
+
+QStringList Memo::Lines() const {
+    QStringList lines;
+    if (!hasLines_ && document()->isEmpty()) {
+        return lines;
+    }
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        lines.append(block.text());
+    }
+    return lines;
+}
+
+int Memo::LineCount() const { return hasLines_ || !document()->isEmpty() ? document()->blockCount() : 0; }
+
+void Memo::SetFontPixelSize(int pixels) {
+    QFont larger = font();
+    larger.setPixelSize(pixels);
+    setFont(larger);
+}
+
+} // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/RadioButton.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace platform {
+
+RadioButton::RadioButton(QWidget* parent, const QString& name, QRect rect, const Looks& looks, QString caption)
+    : QWidget(parent), looks_(looks), caption_(std::move(caption)) {
+    setObjectName(name);
+    setGeometry(rect);
+    setFont(looks.font);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void RadioButton::Check() {
+    if (checked_) {
+        return;
+    }
+    for (auto* sibling : parentWidget()->findChildren<RadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling != this) {
+            sibling->SetChecked(false);
+        }
+    }
+    SetChecked(true);
+    if (onClick_) {
+        onClick_();
+    }
+}
+
+void RadioButton::Uncheck() { SetChecked(false); }
+
+void RadioButton::SetChecked(bool checked) {
+    if (checked != checked_) {
+        checked_ = checked;
+        update();
+    }
+}
+
+void RadioButton::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void RadioButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), looks_.background);
+
+    QStyleOptionButton option;
+    option.initFrom(this);
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
+    option.rect = QRect(1, (height() - indicator) / 2, indicator, indicator);
+    option.state |= checked_ ? QStyle::State_On : QStyle::State_Off;
+    if (pressed_) {
+        option.state |= QStyle::State_Sunken;
+    }
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, this);
+
+    if (!caption_.isEmpty()) {
+        painter.setPen(looks_.text);
+        painter.setFont(font());
+        const QRect textRect = rect().adjusted(indicator + 5, 0, 0, 0);
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    }
+}
+
+void RadioButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        update();
+    }
+}
+
+void RadioButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        return;
+    }
+    pressed_ = false;
+    update();
+    if (rect().contains(event->position().toPoint())) {
+        Check();
+    }
+}
+
+void RadioButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        Check();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/Surface.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace platform {
+
+Surface::Surface(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+}
+
+Surface::~Surface() = default;
+
+GraphicControl* Surface::ControlAt(QPoint point) const {
+    const auto hit = std::find_if(controls_.rbegin(), controls_.rend(), [point](const auto& control) {
+        return control->Visible() && control->Rect().contains(point);
+    });
+    return hit == controls_.rend() ? nullptr : hit->get();
+}
+
+GraphicControl* Surface::Find(const QString& name) const {
+    const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                    [&name](const auto& control) { return control->Name() == name; });
+    return found == controls_.end() ? nullptr : found->get();
+}
+
+void Surface::Invalidate(QRect rect) {
+    if (!rect.isEmpty()) {
+        update(rect);
+    }
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRegion& dirty = event->region();
+    painter.setClipRegion(dirty);
+    painter.fillRect(event->rect(), palette().window());
+    for (const auto& control : controls_) {
+        if (control->Visible() && dirty.intersects(control->Rect())) {
+            control->Paint(painter);
+        }
+    }
+}
+
+// A click is a press and a release on the same control, as on any desktop.
+void Surface::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton ? ControlAt(event->position().toPoint()) : nullptr;
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* event) {
+    GraphicControl* const pressed = std::exchange(pressed_, nullptr);
+    if (event->button() == Qt::LeftButton && pressed && pressed == ControlAt(event->position().toPoint())) {
+        pressed->Click();
+    }
+}
+
+} // namespace platform
