@@ -13,7 +13,7 @@ QFont MakeFont(const FontSpec& spec) {
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setStyleHint(QString::fromLatin1(spec.family) == QLatin1String("Courier New") ? QFont::Monospace
-                                                                                        : QFont::SansSerif);
+                                                                                       : QFont::SansSerif);
     return font;
 }
 

@@ -59,7 +59,8 @@ void Shape::Paint(QPainter& painter) const {
     painter.restore();
 }
 
-Label::Label(Surface& surface, QString name, QRect rect, bool visible, QString caption, const LabelLooks& looks)
+Label::Label(Surface& surface, QString name, QRect rect, bool visible, QString caption,
+             const LabelLooks& looks)
     : GraphicControl(surface, std::move(name), rect, visible), caption_(std::move(caption)), looks_(looks) {
     SetRect(FittedRect());
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/GraphicControl.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
-
-#include "platform/GraphicControl.h"
 
 namespace platform {
 

@@ -53,7 +53,9 @@ QStringList Memo::Lines() const {
     return lines;
 }
 
-int Memo::LineCount() const { return hasLines_ || !document()->isEmpty() ? document()->blockCount() : 0; }
+int Memo::LineCount() const {
+    return hasLines_ || !document()->isEmpty() ? document()->blockCount() : 0;
+}
 
 void Memo::SetFontPixelSize(int pixels) {
     QFont larger = font();

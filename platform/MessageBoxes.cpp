@@ -13,8 +13,12 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
 
 } // namespace
 
-void DialogMessageBoxes::Inform(const QString& text) { ShowBox(QMessageBox::NoIcon, text); }
+void DialogMessageBoxes::Inform(const QString& text) {
+    ShowBox(QMessageBox::NoIcon, text);
+}
 
-void DialogMessageBoxes::ShowError(const QString& text) { ShowBox(QMessageBox::Critical, text); }
+void DialogMessageBoxes::ShowError(const QString& text) {
+    ShowBox(QMessageBox::Critical, text);
+}
 
 } // namespace platform

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-RadioButton::RadioButton(QWidget* parent, const QString& name, QRect rect, const Looks& looks, QString caption)
+RadioButton::RadioButton(QWidget* parent, const QString& name, QRect rect, const Looks& looks,
+                         QString caption)
     : QWidget(parent), looks_(looks), caption_(std::move(caption)) {
     setObjectName(name);
     setGeometry(rect);
@@ -31,7 +32,9 @@ void RadioButton::Check() {
     }
 }
 
-void RadioButton::Uncheck() { SetChecked(false); }
+void RadioButton::Uncheck() {
+    SetChecked(false);
+}
 
 void RadioButton::SetChecked(bool checked) {
     if (checked != checked_) {

@@ -1,9 +1,9 @@
 #include "platform/Scheduler.h"
 
+#include "platform/Timer.h"
+
 #include <QTimer>
 #include <algorithm>
-
-#include "platform/Timer.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/GraphicControl.h"
+
 #include <QWidget>
 #include <memory>
 #include <vector>
-
-#include "platform/GraphicControl.h"
 
 namespace platform {
 
@@ -19,8 +19,7 @@ public:
     explicit Surface(QWidget* parent = nullptr);
     ~Surface() override;
 
-    template <class Control, class... Args>
-    Control& Add(Args&&... args) {
+    template <class Control, class... Args> Control& Add(Args&&... args) {
         auto control = std::make_unique<Control>(*this, std::forward<Args>(args)...);
         Control& added = *control;
         controls_.push_back(std::move(control));

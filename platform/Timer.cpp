@@ -7,7 +7,9 @@ namespace platform {
 Timer::Timer(Scheduler& scheduler, int intervalMs, std::function<void()> onTimer)
     : scheduler_(scheduler), interval_(intervalMs), onTimer_(std::move(onTimer)) {}
 
-Timer::~Timer() { SetEnabled(false); }
+Timer::~Timer() {
+    SetEnabled(false);
+}
 
 void Timer::SetEnabled(bool enabled) {
     if (enabled == enabled_) {

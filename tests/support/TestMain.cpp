@@ -1,7 +1,7 @@
+#include "platform/Fonts.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
-
-#include "platform/Fonts.h"
 
 // Every suite runs its widgets on Qt's offscreen platform, so no display is needed.
 int main(int argc, char** argv) {

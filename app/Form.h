@@ -1,0 +1,119 @@
+#pragma once
+
+#include "app/Unit1.h"
+#include "platform/Fonts.h"
+#include "platform/GraphicControls.h"
+
+#include <QColor>
+#include <QRect>
+#include <span>
+#include <variant>
+
+// The window's controls as data, in creation order: kind and looks, name,
+// rectangle, visibility at creation and handler. Creation order is stacking
+// order: graphic controls are painted and hit in this order, and windowed
+// controls lie above all of them. Positions are client-area pixels.
+namespace form {
+
+enum class PictureId { Table, Start, Wheel };
+
+struct PictureLooks {
+    PictureId picture;
+    platform::Picture::Fit fit;
+};
+struct ClickAreaLooks {};
+struct ShapeLooks {
+    platform::ShapeLooks::Form form;
+    QRgb brush;
+    QRgb pen = qRgb(0, 0, 0);
+    int penWidth = 1;
+};
+struct LabelLooks {
+    const char* caption;
+    QRgb background;
+    QRgb text;
+    platform::FontSpec font;
+    bool autoSize;
+};
+struct BevelLooks {};
+
+using GraphicLooks = std::variant<PictureLooks, ClickAreaLooks, ShapeLooks, LabelLooks, BevelLooks>;
+
+// Where a created control is kept: a named member of the window, or nowhere
+// (the number fields and bet markers are reached by number).
+using GraphicSlot = std::variant<std::monostate, platform::Picture * TRoulette::*,
+                                 platform::ClickArea * TRoulette::*, platform::Shape * TRoulette::*,
+                                 platform::Label * TRoulette::*, platform::Bevel * TRoulette::*>;
+
+struct GraphicRow {
+    const char* name;
+    QRect rect;
+    bool visible;
+    GraphicLooks looks;
+    TRoulette::Handler onClick = nullptr;
+    GraphicSlot slot = {};
+};
+
+struct RadioLooks {
+    QRgb background;
+    QRgb text;
+    platform::FontSpec font;
+    const char* caption = "";
+    platform::RadioButton* TRoulette::*slot;
+};
+struct MemoLooks {
+    QRgb background;
+    QRgb text;
+    platform::FontSpec font;
+    bool border;
+    bool readOnly;
+    platform::Memo* TRoulette::*slot;
+};
+struct EditLooks {
+    QRgb background;
+    QRgb text;
+    platform::FontSpec font;
+    const char* text0;
+    platform::EditBox* TRoulette::*slot;
+};
+struct ChartLooks {
+    const char* title;
+    bool outlinedSlices;
+    platform::ChartPanel* TRoulette::*slot;
+    platform::PieSeries* TRoulette::*series;
+};
+
+using WindowedLooks = std::variant<RadioLooks, MemoLooks, EditLooks, ChartLooks>;
+
+struct WindowedRow {
+    const char* name;
+    QRect rect;
+    bool visible;
+    WindowedLooks looks;
+    TRoulette::Handler handler = nullptr; // click, or change of the edit box's text
+};
+
+struct ChartLabelRow {
+    platform::ChartPanel* TRoulette::*chart;
+    const char* name;
+    const char* caption;
+    QRgb colour;
+    QPoint position;
+};
+
+struct MenuRow {
+    const char* menu;    // the menu of the bar it belongs to
+    const char* submenu; // or nullptr
+    const char* caption;
+    QAction* TRoulette::*slot;
+    TRoulette::Handler onClick;
+};
+
+std::span<const GraphicRow> GraphicControls();
+std::span<const WindowedRow> WindowedControls();
+std::span<const ChartLabelRow> ChartLabels();
+std::span<const MenuRow> Menu();
+// Keyboard focus order of the windowed controls, by name.
+std::span<const char* const> TabOrder();
+
+} // namespace form

@@ -1,0 +1,254 @@
+#include "app/Unit1.h"
+
+#include "app/Form.h"
+#include "platform/ChartPanel.h"
+#include "platform/Dispatch.h"
+#include "platform/EditBox.h"
+#include "platform/JpegImage.h"
+#include "platform/Memo.h"
+#include "platform/RadioButton.h"
+#include "platform/Surface.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <map>
+
+namespace {
+
+QImage LoadPicture(form::PictureId id) {
+    switch (id) {
+    case form::PictureId::Table:
+        return QImage(QStringLiteral(":/table.bmp"));
+    case form::PictureId::Wheel:
+        return QImage(QStringLiteral(":/wheel.bmp"));
+    case form::PictureId::Start: {
+        QFile file(QStringLiteral(":/start.jpg"));
+        return file.open(QIODevice::ReadOnly) ? platform::DecodeJpeg(file.readAll()) : QImage();
+    }
+    }
+    return {};
+}
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+TRoulette::TRoulette(const Services& services, QWidget* parent)
+    : QMainWindow(parent), Timer1(services.scheduler, 1000, Bind(&TRoulette::Timer1Timer)),
+      Timer2(services.scheduler, 100, Bind(&TRoulette::Timer2Timer)),
+      Timer3(services.scheduler, 150, Bind(&TRoulette::Timer3Timer)),
+      Timer4(services.scheduler, 10, Bind(&TRoulette::Timer4Timer)),
+      Timer5(services.scheduler, 1000, Bind(&TRoulette::Timer5Timer)),
+      Timer6(services.scheduler, 400, Bind(&TRoulette::Timer6Timer)),
+      Timer7(services.scheduler, 4000, Bind(&TRoulette::Timer7Timer)), services_(services) {
+    setWindowTitle(QStringLiteral("Roulette"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    surface_ = new platform::Surface(this);
+    QPalette background = surface_->palette();
+    background.setColor(QPalette::Window, Qt::white);
+    surface_->setPalette(background);
+    setCentralWidget(surface_);
+
+    BuildGraphicControls();
+    BuildWindowedControls();
+    SetTabOrder();
+    BuildMenu();
+    SetClientSize(725, 644);
+    move(228, 47);
+
+    Timer5.SetEnabled(true);
+    Timer6.SetEnabled(true);
+    Timer7.SetEnabled(true);
+    FormCreate();
+}
+
+TRoulette::~TRoulette() = default;
+
+std::function<void()> TRoulette::Bind(Handler handler) {
+    return
+        [this, handler] { platform::Dispatch(services_.messages, [this, handler] { (this->*handler)(); }); };
+}
+
+QSize TRoulette::ClientSize() const {
+    return surface_->size();
+}
+
+void TRoulette::SetClientSize(int width, int height) {
+    // The menu bar sits above the client area; at these widths it is one row.
+    resize(width, height + menuBar()->heightForWidth(width));
+}
+
+void TRoulette::BuildGraphicControls() {
+    std::map<form::PictureId, QImage> pictures;
+    for (const form::GraphicRow& row : form::GraphicControls()) {
+        const QString name = Text(row.name);
+        platform::Surface& s = *surface_;
+        platform::GraphicControl& control = std::visit(
+            [&](const auto& looks) -> platform::GraphicControl& {
+                using Looks = std::decay_t<decltype(looks)>;
+                if constexpr (std::is_same_v<Looks, form::PictureLooks>) {
+                    auto [slot, fresh] = pictures.try_emplace(looks.picture);
+                    if (fresh) {
+                        slot->second = LoadPicture(looks.picture);
+                    }
+                    return s.Add<platform::Picture>(name, row.rect, row.visible, slot->second, looks.fit);
+                } else if constexpr (std::is_same_v<Looks, form::ClickAreaLooks>) {
+                    return s.Add<platform::ClickArea>(name, row.rect, row.visible);
+                } else if constexpr (std::is_same_v<Looks, form::ShapeLooks>) {
+                    return s.Add<platform::Shape>(name, row.rect, row.visible,
+                                                  platform::ShapeLooks{looks.form, QColor(looks.brush),
+                                                                       QColor(looks.pen), looks.penWidth});
+                } else if constexpr (std::is_same_v<Looks, form::LabelLooks>) {
+                    return s.Add<platform::Label>(
+                        name, row.rect, row.visible, Text(looks.caption),
+                        platform::LabelLooks{QColor(looks.background), QColor(looks.text),
+                                             platform::MakeFont(looks.font), looks.autoSize});
+                } else {
+                    return s.Add<platform::Bevel>(name, row.rect, row.visible);
+                }
+            },
+            row.looks);
+        if (row.onClick) {
+            control.SetOnClick(Bind(row.onClick));
+        }
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+                    using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                    this->*member = &static_cast<Control&>(control);
+                }
+            },
+            row.slot);
+    }
+    for (int n = 1; n <= 36; ++n) {
+        numberFields_.at(n - 1) =
+            static_cast<platform::ClickArea*>(surface_->Find(QStringLiteral("num%1").arg(n)));
+    }
+    for (int k = FirstMarker; k < FirstMarker + int(betMarkers_.size()); ++k) {
+        betMarkers_.at(k - FirstMarker) =
+            static_cast<platform::Shape*>(surface_->Find(QStringLiteral("Shape%1").arg(k)));
+    }
+}
+
+void TRoulette::BuildWindowedControls() {
+    for (const form::WindowedRow& row : form::WindowedControls()) {
+        const QString name = Text(row.name);
+        QWidget* widget = std::visit(
+            [&](const auto& looks) -> QWidget* {
+                using Looks = std::decay_t<decltype(looks)>;
+                if constexpr (std::is_same_v<Looks, form::RadioLooks>) {
+                    auto* radio = new platform::RadioButton(
+                        surface_, name, row.rect,
+                        {QColor(looks.background), QColor(looks.text), platform::MakeFont(looks.font)},
+                        Text(looks.caption));
+                    if (row.handler) {
+                        radio->SetOnClick(Bind(row.handler));
+                    }
+                    this->*looks.slot = radio;
+                    return radio;
+                } else if constexpr (std::is_same_v<Looks, form::MemoLooks>) {
+                    auto* memo =
+                        new platform::Memo(surface_, name, row.rect,
+                                           {QColor(looks.background), QColor(looks.text),
+                                            platform::MakeFont(looks.font), looks.border, looks.readOnly});
+                    this->*looks.slot = memo;
+                    return memo;
+                } else if constexpr (std::is_same_v<Looks, form::EditLooks>) {
+                    auto* edit = new platform::EditBox(
+                        surface_, name, row.rect,
+                        {QColor(looks.background), QColor(looks.text), platform::MakeFont(looks.font)},
+                        Text(looks.text0));
+                    if (row.handler) {
+                        edit->SetOnChange(Bind(row.handler));
+                    }
+                    this->*looks.slot = edit;
+                    return edit;
+                } else {
+                    auto* chart = new platform::ChartPanel(surface_, name, row.rect, QColor(0, 128, 64),
+                                                           Text(looks.title));
+                    chart->SetSliceOutlines(looks.outlinedSlices);
+                    this->*looks.slot = chart;
+                    this->*looks.series = &chart->Series();
+                    return chart;
+                }
+            },
+            row.looks);
+        widget->setVisible(row.visible);
+    }
+    for (const form::ChartLabelRow& label : form::ChartLabels()) {
+        (this->*label.chart)
+            ->AddLabel(Text(label.name), Text(label.caption), QColor(label.colour), label.position);
+    }
+}
+
+void TRoulette::SetTabOrder() {
+    QWidget* previous = nullptr;
+    for (const char* name : form::TabOrder()) {
+        QWidget* next = surface_->findChild<QWidget*>(Text(name), Qt::FindDirectChildrenOnly);
+        if (previous && next) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    }
+}
+
+void TRoulette::BuildMenu() {
+    std::map<QString, QMenu*> menus;
+    for (const form::MenuRow& row : form::Menu()) {
+        QMenu*& menu = menus[Text(row.menu)];
+        if (!menu) {
+            menu = menuBar()->addMenu(Text(row.menu));
+        }
+        QMenu* target = menu;
+        if (row.submenu) {
+            QMenu*& sub = menus[Text(row.menu) + QLatin1Char('/') + Text(row.submenu)];
+            if (!sub) {
+                sub = menu->addMenu(Text(row.submenu));
+            }
+            target = sub;
+        }
+        // A literal '&' would make an accelerator; the captions have none.
+        QAction* action = target->addAction(Text(row.caption));
+        connect(action, &QAction::triggered, this, Bind(row.onClick));
+        this->*row.slot = action;
+    }
+}
+
+void TRoulette::FormCreate() {
+    GameState.BallAngle = 1.0;
+    GameState.BallRadius = 63;
+}
+
+void TRoulette::HideStartControls() {
+    Name1->hide();
+    PlayerName->hide();
+    lblStart->Hide();
+    lblNew->Hide();
+}
+
+void TRoulette::ShowGameControls() {
+    lblMoney->Show();
+    Shape3->Show();
+    for (auto* chip : ChipButtons()) {
+        chip->show();
+    }
+    Marker->Show();
+    memLines->show();
+    MemLines2->show();
+    MemLines3->show();
+    memStat->show();
+    Shape1->Show();
+    for (auto* value : {lblM1, lblM2, lblM3, lblM4, lblM5, gambler}) {
+        value->Show();
+    }
+    SpinIt->Show();
+    kugel->Show();
+    Bevel1->Show();
+    buff->show();
+    BGround->Hide();
+}

@@ -1,0 +1,7 @@
+#include "app/Unit1.h"
+
+// Placeholder: the handlers of this part of the game arrive with its own change.
+
+void TRoulette::Timer2Timer() {}
+void TRoulette::Timer3Timer() {}
+void TRoulette::Timer4Timer() {}

@@ -1,0 +1,56 @@
+#include "app/Unit1.h"
+
+// Placeholder: the handlers of this part of the game arrive with its own change.
+
+void TRoulette::num1Click() {}
+void TRoulette::num2Click() {}
+void TRoulette::num3Click() {}
+void TRoulette::num4Click() {}
+void TRoulette::num5Click() {}
+void TRoulette::num6Click() {}
+void TRoulette::num7Click() {}
+void TRoulette::num8Click() {}
+void TRoulette::num9Click() {}
+void TRoulette::num10Click() {}
+void TRoulette::num11Click() {}
+void TRoulette::num12Click() {}
+void TRoulette::num13Click() {}
+void TRoulette::num14Click() {}
+void TRoulette::num15Click() {}
+void TRoulette::num16Click() {}
+void TRoulette::num17Click() {}
+void TRoulette::num18Click() {}
+void TRoulette::num19Click() {}
+void TRoulette::num20Click() {}
+void TRoulette::num21Click() {}
+void TRoulette::num22Click() {}
+void TRoulette::num23Click() {}
+void TRoulette::num24Click() {}
+void TRoulette::num25Click() {}
+void TRoulette::num26Click() {}
+void TRoulette::num27Click() {}
+void TRoulette::num28Click() {}
+void TRoulette::num29Click() {}
+void TRoulette::num30Click() {}
+void TRoulette::num31Click() {}
+void TRoulette::num32Click() {}
+void TRoulette::num33Click() {}
+void TRoulette::num34Click() {}
+void TRoulette::num35Click() {}
+void TRoulette::num36Click() {}
+void TRoulette::dubzeroClick() {}
+void TRoulette::redClick() {}
+void TRoulette::blackClick() {}
+void TRoulette::half1Click() {}
+void TRoulette::half2Click() {}
+void TRoulette::evenClick() {}
+void TRoulette::oddClick() {}
+void TRoulette::firstthirdClick() {}
+void TRoulette::secondthirdClick() {}
+void TRoulette::thirdthirdClick() {}
+void TRoulette::firstthird2Click() {}
+void TRoulette::secondthird2Click() {}
+void TRoulette::thirdthird2Click() {}
+void TRoulette::col1Click() {}
+void TRoulette::col2Click() {}
+void TRoulette::col3Click() {}
