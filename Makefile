@@ -5,7 +5,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench format clean
+.PHONY: all deps configure build run test bench fuzz format clean
 
 all: build
 
@@ -28,6 +28,18 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b" || exit 1; done
+
+# Fuzzes the text-file reader with libFuzzer under the address and undefined
+# behaviour sanitizers, for FUZZ_SECONDS, in its own build folder.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	mkdir -p $(FUZZ_BUILD)/corpus
+	clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+	  -I. $$(pkg-config --cflags Qt6Core) tests/fuzz/textfile_fuzz.cpp platform/TextFile.cpp \
+	  $$(pkg-config --libs Qt6Core) -o $(FUZZ_BUILD)/textfile_fuzz
+	$(FUZZ_BUILD)/textfile_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=4096 \
+	  $(FUZZ_BUILD)/corpus tests/fuzz/seeds
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
