@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <algorithm>
 
 namespace platform {
@@ -28,12 +29,15 @@ Memo::Memo(QWidget* parent, const QString& name, QRect rect, const Looks& looks)
 void Memo::Append(const QString& line) {
     QString shown = line;
     shown.removeIf([](QChar c) { return c.unicode() < 32; });
+    // Each row is a block of its own, even when the rows before it are empty
+    // (appending to a document that holds only empty text would merge them).
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
     if (hasLines_) {
-        appendPlainText(shown);
-    } else {
-        setPlainText(shown);
-        hasLines_ = true;
+        end.insertBlock();
     }
+    end.insertText(shown);
+    hasLines_ = true;
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 

@@ -1,0 +1,120 @@
+#include "platform/EditBox.h"
+#include "platform/Memo.h"
+#include "platform/RadioButton.h"
+#include "support/QtPrinters.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::RadioButton;
+
+namespace {
+
+// Three radio buttons on one parent form one group; a fourth on another parent does not.
+class RadioGroupTest : public ::testing::Test {
+protected:
+    RadioGroupTest() {
+        for (int i = 0; i < 3; ++i) {
+            auto* radio = new RadioButton(&parent, QString("r%1").arg(i), QRect(0, 20 * i, 17, 18),
+                                          {Qt::white, Qt::black, {}});
+            radio->SetOnClick([this, i] { clicks.push_back(i); });
+            radios.push_back(radio);
+        }
+        other = new RadioButton(&otherParent, "other", QRect(0, 0, 17, 18), {Qt::white, Qt::black, {}});
+        parent.show();
+    }
+
+    std::vector<bool> Checks() const {
+        std::vector<bool> checks;
+        for (auto* radio : radios) {
+            checks.push_back(radio->Checked());
+        }
+        return checks;
+    }
+
+    QWidget parent;
+    QWidget otherParent;
+    std::vector<RadioButton*> radios;
+    RadioButton* other = nullptr;
+    std::vector<int> clicks;
+};
+
+TEST_F(RadioGroupTest, CheckingUnchecksTheOthersAndRunsOnlyItsOwnHandler) {
+    other->Check();
+    radios[0]->Check();
+    radios[2]->Check();
+    EXPECT_EQ(Checks(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(clicks, (std::vector<int>{0, 2}));
+    EXPECT_TRUE(other->Checked()) << "another parent is another group";
+}
+
+TEST_F(RadioGroupTest, CheckingACheckedButtonDoesNothing) {
+    radios[1]->Check();
+    radios[1]->Check();
+    EXPECT_EQ(clicks, (std::vector<int>{1}));
+}
+
+TEST_F(RadioGroupTest, UncheckingByCodeRunsNothing) {
+    radios[1]->Check();
+    radios[1]->Uncheck();
+    EXPECT_EQ(Checks(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(clicks, (std::vector<int>{1}));
+    radios[1]->Check();
+    EXPECT_EQ(clicks, (std::vector<int>{1, 1})) << "once unchecked, checking it runs its handler again";
+}
+
+TEST_F(RadioGroupTest, AClickIsACheck) {
+    QTest::mouseClick(radios[0], Qt::LeftButton);
+    QTest::mouseClick(radios[0], Qt::LeftButton);
+    QTest::mouseClick(radios[1], Qt::LeftButton);
+    EXPECT_EQ(Checks(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(clicks, (std::vector<int>{0, 1}));
+}
+
+TEST_F(RadioGroupTest, AHiddenButtonCanStillBeCheckedByCode) {
+    radios[0]->hide();
+    radios[0]->Check();
+    EXPECT_TRUE(radios[0]->Checked());
+    EXPECT_FALSE(radios[0]->Visible());
+    EXPECT_TRUE(radios[1]->Visible());
+}
+
+TEST(MemoTest, RowsAreKeptInOrderAndAControlCharacterRowIsAnEmptyRow) {
+    QWidget parent;
+    platform::Memo memo(&parent, "memo", QRect(0, 0, 25, 233), {Qt::black, Qt::black, {}});
+    EXPECT_TRUE(memo.Lines().isEmpty());
+    memo.Append(QString(QChar(13)));
+    memo.Append("7");
+    memo.Append(QString(QChar(13)));
+    EXPECT_EQ(memo.Lines(), (QStringList{"", "7", ""}));
+    EXPECT_EQ(memo.LineCount(), 3);
+    memo.Clear();
+    EXPECT_TRUE(memo.Lines().isEmpty());
+    memo.Append("**");
+    EXPECT_EQ(memo.Lines(), QStringList{"**"});
+}
+
+TEST(MemoTest, WordWrapsWithoutScrollBars) {
+    QWidget parent;
+    platform::Memo memo(&parent, "memo", QRect(0, 0, 137, 137), {Qt::darkGreen, Qt::black, {}, true, true});
+    EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(memo.isReadOnly());
+}
+
+TEST(EditBoxTest, EveryChangeOfTheTextRunsTheChangeHandler) {
+    QWidget parent;
+    platform::EditBox edit(&parent, "name", QRect(0, 0, 137, 26), {Qt::black, Qt::white, {}},
+                           "Enter Name...");
+    int changes = 0;
+    edit.SetOnChange([&changes] { ++changes; });
+    parent.show();
+    edit.setFocus();
+    QTest::keyClicks(&edit, "Al");
+    edit.setText("Bo");
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(edit.Text(), "Bo");
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+// Conditions under which file operations fail, set up for the life of an
+// object and undone after it, so that tests can show what a failure leaves.
+
+// Takes away root's power to write anything, so that access rights are
+// tested for what they are (tests run as root); as another user it does nothing.
+class Unprivileged {
+public:
+    Unprivileged() {
+        if (::geteuid() != 0)
+            return;
+        constexpr uid_t kNobody = 65534;
+        active_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+    }
+    ~Unprivileged() {
+        if (active_) {
+            (void)::seteuid(0);
+            (void)::setegid(0);
+        }
+    }
+    Unprivileged(const Unprivileged&) = delete;
+    Unprivileged& operator=(const Unprivileged&) = delete;
+    bool Failed() const { return ::geteuid() == 0; }
+
+private:
+    bool active_ = false;
+};
+
+// Lets the process write files of a few bytes only, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = SIG_DFL;
+};
+
+// Uses up every file number the process may have.
+class NoFreeFileNumbers {
+public:
+    NoFreeFileNumbers() {
+        ::getrlimit(RLIMIT_NOFILE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = std::min<rlim_t>(old_.rlim_cur, 256);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            held_.push_back(fd);
+    }
+    ~NoFreeFileNumbers() {
+        for (int fd : held_)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &old_);
+    }
+    NoFreeFileNumbers(const NoFreeFileNumbers&) = delete;
+    NoFreeFileNumbers& operator=(const NoFreeFileNumbers&) = delete;
+
+private:
+    rlimit old_{};
+    std::vector<int> held_;
+};
