@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 // libjpeg's default error handler calls exit(); ours jumps back to the decoder
-// so that a corrupt file only yields a null image.
+// so that a corrupt file only yields a null image. Messages are not printed.
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -64,7 +64,9 @@ bool ReadInto(Decompressor& d, const QByteArray& bytes, QImage& image) {
         jpeg_read_scanlines(&d.info, &row, 1);
     }
     jpeg_finish_decompress(&d.info);
-    return true;
+    // Damaged data (a cut-off file, a broken segment) only raises warnings and
+    // leaves grey rows; such a picture is refused as well.
+    return d.errors.base.num_warnings == 0;
 }
 
 } // namespace
