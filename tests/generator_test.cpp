@@ -1,0 +1,162 @@
+// The random generator and the number draw: the clock reseed, the LCG step,
+// the value's spread over a whole day, the discarded 0 and the zero's own row.
+
+#include "game/RandomGenerator.h"
+#include "platform/GraphicControls.h"
+#include "platform/Memo.h"
+#include "support/WindowFixture.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr int MillisecondsPerDay = 86'400'000;
+constexpr int Noon = 12 * 3600 * 1000;
+
+// The value a draw takes from a clock reading, before any discard.
+std::int32_t ValueAt(int millisecond) {
+    std::uint32_t seed = 0;
+    ReseedFromClock(seed, platform::ManualClock(millisecond));
+    return RandomBelow(seed, 38);
+}
+
+// The first millisecond of the day at or after `from` whose reading gives `value`.
+std::optional<int> FirstMillisecondGiving(std::int32_t value, int from = 0) {
+    for (int ms = from; ms < MillisecondsPerDay; ++ms) {
+        if (ValueAt(ms) == value) {
+            return ms;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(RandomGenerator, NoonSeedsTheDayMillisecondsAndDrawsFourteen) {
+    std::uint32_t seed = 0;
+    ReseedFromClock(seed, platform::ManualClock(Noon));
+    EXPECT_EQ(seed, 43'200'000u);
+    EXPECT_EQ(RandomBelow(seed, 38), 14);
+    EXPECT_EQ(seed, 1'620'567'553u);
+}
+
+TEST(RandomGenerator, StepWrapsModulo2To32AndTakesTheUpperHalfOfTheProduct) {
+    std::uint32_t seed = 0xFFFF'FFFFu;
+    // (2^32 - 1) * 134775813 + 1 = 2^32 - 134775812 modulo 2^32; 38 times that over 2^32 is 36.8.
+    EXPECT_EQ(RandomBelow(seed, 38), 36);
+    EXPECT_EQ(seed, 4'160'191'484u);
+    // From the program's start seed 0 the first step gives seed 1.
+    seed = 0;
+    EXPECT_EQ(RandomBelow(seed, 38), 0);
+    EXPECT_EQ(seed, 1u);
+}
+
+TEST(RandomGenerator, MidnightGivesZeroAndTheNextMillisecondOne) {
+    EXPECT_EQ(ValueAt(0), 0);
+    EXPECT_EQ(ValueAt(1), 1);
+}
+
+TEST(RandomGenerator, EveryValueComesFromAlmostTheSameShareOfTheDay) {
+    std::array<int, 38> readings{};
+    for (int ms = 0; ms < MillisecondsPerDay; ++ms) {
+        std::uint32_t seed = static_cast<std::uint32_t>(ms);
+        ++readings.at(static_cast<std::size_t>(RandomBelow(seed, 38)));
+    }
+    for (std::size_t value = 0; value < readings.size(); ++value) {
+        EXPECT_GE(readings[value], 2'273'682) << "value " << value;
+        EXPECT_LE(readings[value], 2'273'687) << "value " << value;
+    }
+}
+
+class DrawTest : public WindowTest {
+protected:
+    DrawTest() {
+        // Keep the start-up automatic draws out of the rows under test.
+        Window().Timer6.SetEnabled(false);
+        Window().Timer7.SetEnabled(false);
+    }
+    int Rows(const platform::Memo* memo) const { return memo->LineCount(); }
+};
+
+TEST_F(DrawTest, ANumberIsDrawnUnclassifiedAndWritesNoRow) {
+    auto& state = Window().GameState;
+    state.ResultColour = state.ResultParity = state.ResultColumn = state.ResultHalf = state.ResultDozen = 1;
+    clock.Set(Noon);
+    Window().DrawNumber();
+    EXPECT_EQ(state.DrawnNumber, 14);
+    EXPECT_EQ(Window().RandomSeed, 1'620'567'553u);
+    for (std::int32_t result :
+         {state.ResultColour, state.ResultParity, state.ResultColumn, state.ResultHalf, state.ResultDozen}) {
+        EXPECT_EQ(result, Undrawn);
+    }
+    EXPECT_EQ(Rows(Window().memLines) + Rows(Window().MemLines2) + Rows(Window().MemLines3), 0);
+
+    // The draw depends on the clock reading alone, not on earlier draws.
+    Window().RandomSeed = 12345;
+    Window().DrawNumber();
+    EXPECT_EQ(state.DrawnNumber, 14);
+}
+
+TEST_F(DrawTest, TheZeroIsClassifiedMarkedAndWrittenByTheDraw) {
+    const auto zeroAt = FirstMillisecondGiving(ZeroNumber);
+    ASSERT_TRUE(zeroAt);
+    clock.Set(*zeroAt);
+    Window().Marker->SetLeft(16);
+    Window().Marker->SetTop(16);
+    Window().DrawNumber();
+
+    const auto& state = Window().GameState;
+    EXPECT_EQ(state.DrawnNumber, ZeroNumber);
+    EXPECT_EQ(state.ResultColour, ZeroCategory);
+    EXPECT_EQ(state.ResultParity, ZeroCategory);
+    EXPECT_EQ(state.ResultColumn, ZeroCategory);
+    EXPECT_EQ(state.ResultHalf, Undrawn);
+    EXPECT_EQ(state.ResultDozen, Undrawn);
+    EXPECT_EQ(Window().memLines->Lines(), QStringList{""});
+    EXPECT_EQ(Window().MemLines2->Lines(), QStringList{"0"});
+    EXPECT_EQ(Window().MemLines3->Lines(), QStringList{""});
+    EXPECT_EQ(Window().Marker->Left(), Window().Image3->Left());
+    EXPECT_EQ(Window().Marker->Top(), Window().Image3->Top());
+}
+
+// A window on its own clock, one that moves on at every reading.
+class SteppingClockDraw : public ::testing::Test {
+protected:
+    TRoulette& WindowOn(platform::ManualClock& clock) {
+        window_ = std::make_unique<TRoulette>(Services{scheduler_, messages_, clock});
+        window_->Timer6.SetEnabled(false);
+        window_->Timer7.SetEnabled(false);
+        return *window_;
+    }
+
+private:
+    platform::VirtualScheduler scheduler_;
+    platform::RecordingMessageBoxes messages_;
+    std::unique_ptr<TRoulette> window_;
+};
+
+TEST_F(SteppingClockDraw, AZeroValueIsDiscardedUntilTheClockMoves) {
+    platform::ManualClock clock(0, 1);
+    TRoulette& window = WindowOn(clock);
+    window.DrawNumber();
+    EXPECT_EQ(window.GameState.DrawnNumber, 1);
+    EXPECT_EQ(clock.Readings(), 2);
+}
+
+TEST_F(SteppingClockDraw, AZeroAfterDiscardsWritesOneRowAndMarksOnce) {
+    // A reading that gives 0, then a step to a reading that gives the zero.
+    const auto discarded = FirstMillisecondGiving(0, 1);
+    ASSERT_TRUE(discarded);
+    const auto zeroAt = FirstMillisecondGiving(ZeroNumber, *discarded + 1);
+    ASSERT_TRUE(zeroAt);
+    platform::ManualClock clock(*discarded, *zeroAt - *discarded);
+    TRoulette& window = WindowOn(clock);
+    window.DrawNumber();
+
+    EXPECT_EQ(clock.Readings(), 2);
+    EXPECT_EQ(window.GameState.DrawnNumber, ZeroNumber);
+    EXPECT_EQ(window.memLines->LineCount(), 1);
+    EXPECT_EQ(window.MemLines2->Lines(), QStringList{"0"});
+    EXPECT_EQ(window.MemLines3->LineCount(), 1);
+}
+
+} // namespace
