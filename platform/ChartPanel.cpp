@@ -1,11 +1,17 @@
 #include "platform/ChartPanel.h"
 
-#include <QLabel>
-#include <QPainter>
-
 #include "platform/Fonts.h"
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+
 namespace platform {
+
+namespace {
+constexpr int kTitleIndent = 4;
+constexpr int kTitleTop = 2;
+} // namespace
 
 void PieSeries::Clear() {
     slices_.clear();
@@ -19,28 +25,66 @@ void PieSeries::Add(double value, const QString& label, const QColor& colour) {
 
 ChartPanel::ChartPanel(QWidget* parent, const QString& name, QRect rect, const QColor& background,
                        const QString& title)
-    : QWidget(parent), background_(background), title_(title), series_(*this) {
+    : QWidget(parent), background_(background), title_(title),
+      captionFont_(MakeFont({"Courier New", 16, true})), markFont_(MakeFont({"MS Sans Serif", 11})),
+      series_(*this) {
     setObjectName(name);
     setGeometry(rect);
+    // Every pixel is painted, so Qt need not clear the panel first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ChartPanel::AddLabel(const QString& name, const QString& caption, const QColor& colour, QPoint position) {
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    label->setFont(MakeFont({"Courier New", 16, true}));
-    label->setStyleSheet(QStringLiteral("color: %1").arg(colour.name()));
-    label->move(position);
-    label->adjustSize();
+void ChartPanel::AddLabel(const QString& name, const QString& caption, const QColor& colour,
+                          QPoint position) {
+    labels_.push_back({name, caption, colour, position});
+    layout_.reset();
+    update();
 }
 
-void ChartPanel::SetSliceOutlines(bool outlined) { outlined_ = outlined; }
+void ChartPanel::SetSliceOutlines(bool outlined) {
+    outlined_ = outlined;
+    update();
+}
+
+void ChartPanel::resizeEvent(QResizeEvent*) {
+    layout_.reset();
+}
+
+const PieGeometry& ChartPanel::Layout() {
+    if (!layout_) {
+        const QFontMetricsF metrics(captionFont_);
+        const auto textRect = [&](QPointF at, const QString& text) {
+            return QRectF(at, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+        };
+        std::vector<QRectF> keepClear{textRect(QPointF(kTitleIndent, kTitleTop), title_)};
+        for (const PanelLabel& label : labels_) {
+            keepClear.push_back(textRect(label.position, label.caption));
+        }
+        layout_ = LayoutPie(size(), MarkBoxSize(markFont_), keepClear);
+    }
+    return *layout_;
+}
 
 void ChartPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
-    painter.setFont(MakeFont({"Courier New", 16, true}));
+
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(captionFont_);
     painter.setPen(Qt::black);
-    painter.drawText(rect().adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, title_);
+    painter.drawText(rect().adjusted(kTitleIndent, kTitleTop, 0, 0), Qt::AlignLeft | Qt::AlignTop, title_);
+
+    PaintPie(painter, Layout(), series_.Slices(), {markFont_, outlined_});
+
+    // The labels lie above the pie, as controls placed on the panel would.
+    painter.setFont(captionFont_);
+    const QFontMetrics metrics(captionFont_);
+    for (const PanelLabel& label : labels_) {
+        const QRect box(label.position, metrics.size(Qt::TextSingleLine, label.caption));
+        painter.fillRect(box, background_);
+        painter.setPen(label.colour);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, label.caption);
+    }
 }
 
 } // namespace platform

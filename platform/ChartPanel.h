@@ -1,20 +1,23 @@
 #pragma once
 
+#include "platform/PieRenderer.h"
+
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 namespace platform {
 
-// One pie series: slices in the order added.
+// One pie series: slices in the order added. Clearing or adding only asks
+// the panel for a repaint; the pie is laid out and drawn when it paints, so a
+// rebuild costs next to nothing, and nothing at all is painted while the
+// panel is out of view.
 class PieSeries {
 public:
-    struct Slice {
-        double value;
-        QString label;
-        QColor colour;
-    };
+    using Slice = PieSlice;
 
     explicit PieSeries(QWidget& panel) : panel_(panel) {}
 
@@ -27,25 +30,48 @@ private:
     std::vector<Slice> slices_;
 };
 
+// A caption painted on the panel in its colour, on the panel's background.
+struct PanelLabel {
+    QString name;
+    QString caption;
+    QColor colour;
+    QPoint position;
+};
+
 // A chart panel: background, a one-line title, labels, and one tilted pie.
 class ChartPanel final : public QWidget {
     Q_OBJECT
 public:
-    ChartPanel(QWidget* parent, const QString& name, QRect rect, const QColor& background, const QString& title);
+    ChartPanel(QWidget* parent, const QString& name, QRect rect, const QColor& background,
+               const QString& title);
 
     void AddLabel(const QString& name, const QString& caption, const QColor& colour, QPoint position);
+    const std::vector<PanelLabel>& Labels() const { return labels_; }
+    const QString& Title() const { return title_; }
+    const QColor& Background() const { return background_; }
+
     PieSeries& Series() { return series_; }
     const PieSeries& Series() const { return series_; }
     void SetSliceOutlines(bool outlined);
+    bool SliceOutlines() const { return outlined_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Where the pie goes, worked out on the first paint after the panel's
+    // size, title or labels change, so that its marks keep clear of them.
+    const PieGeometry& Layout();
+
     QColor background_;
     QString title_;
+    QFont captionFont_; // the title's and the labels'
+    QFont markFont_;
+    std::vector<PanelLabel> labels_;
     PieSeries series_;
     bool outlined_ = true;
+    std::optional<PieGeometry> layout_;
 };
 
 } // namespace platform
