@@ -1,0 +1,191 @@
+// Chip choice and refusal, the charge and the payout at the chip checked at
+// that moment, the overdraft step, and the limits of 32-bit money.
+
+#include "platform/GraphicControls.h"
+#include "platform/Memo.h"
+#include "platform/RadioButton.h"
+#include "support/WindowFixture.h"
+
+#include <limits>
+
+namespace {
+
+constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
+
+class ChipsTest : public WindowTest {
+protected:
+    ChipsTest() {
+        Window().Timer6.SetEnabled(false);
+        Window().Timer7.SetEnabled(false);
+        Window().ShowGameControls();
+        Window().HideStartControls();
+    }
+    TGameState& State() { return Window().GameState; }
+    int HiddenChips() {
+        int hidden = 0;
+        for (auto* chip : Window().ChipButtons()) {
+            hidden += chip->Visible() ? 0 : 1;
+        }
+        return hidden;
+    }
+    bool AnyChipChecked() {
+        for (auto* chip : Window().ChipButtons()) {
+            if (chip->Checked()) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+struct Chip {
+    std::size_t index; // in ChipButtons(): bet5 to bet500
+    std::int32_t value;
+};
+
+class ChipChoice : public ChipsTest, public ::testing::WithParamInterface<Chip> {};
+
+TEST_P(ChipChoice, ABankEqualToTheChipIsEnough) {
+    State().Bank = GetParam().value;
+    auto* chosen = Window().ChipButtons()[GetParam().index];
+    chosen->Check();
+    EXPECT_TRUE(chosen->Checked());
+    EXPECT_TRUE(chosen->Visible());
+    EXPECT_EQ(HiddenChips(), 4);
+    EXPECT_TRUE(Window().memStat->Lines().isEmpty());
+    EXPECT_EQ(State().Bank, GetParam().value) << "choosing a chip charges nothing";
+}
+
+TEST_P(ChipChoice, ABankOneBelowTheChipRefusesIt) {
+    State().Bank = GetParam().value - 1;
+    Window().Timer1.SetEnabled(true); // a spin in progress
+    auto* chosen = Window().ChipButtons()[GetParam().index];
+    chosen->Check();
+    EXPECT_FALSE(AnyChipChecked());
+    EXPECT_TRUE(Window().buff->Checked());
+    EXPECT_EQ(HiddenChips(), 0);
+    EXPECT_EQ(Window().memStat->Lines(), QStringList{"Not enought Money"});
+    EXPECT_FALSE(Window().Timer1.Enabled()) << "the refusal stops the spin's end test";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChip, ChipChoice,
+                         ::testing::Values(Chip{0, 5}, Chip{1, 10}, Chip{2, 50}, Chip{3, 100}, Chip{4, 500}),
+                         [](const auto& info) { return "bet" + std::to_string(info.param.value); });
+
+TEST_F(ChipsTest, ABankOfFourRefusesEveryChipOneLineEach) {
+    State().Bank = 4;
+    for (auto* chip : Window().ChipButtons()) {
+        chip->Check();
+    }
+    EXPECT_EQ(Window().memStat->Lines(), QStringList(5, "Not enought Money"));
+    EXPECT_FALSE(AnyChipChecked());
+    EXPECT_TRUE(Window().buff->Checked());
+    EXPECT_EQ(HiddenChips(), 0);
+}
+
+TEST_F(ChipsTest, AClickOnTheCheckedChipRunsNoHandler) {
+    State().Bank = 1000;
+    const QPoint at = Window().bet50->geometry().center();
+    ClickAt(at.x(), at.y());
+    ASSERT_TRUE(Window().bet50->Checked());
+    State().Bank = 0; // a handler run now would refuse the chip
+    ClickAt(at.x(), at.y());
+    EXPECT_TRUE(Window().bet50->Checked());
+    EXPECT_TRUE(Window().memStat->Lines().isEmpty());
+}
+
+TEST_F(ChipsTest, BuffClearsTheChoiceButLeavesTheChipsAsTheyWere) {
+    State().Bank = 1000;
+    Window().bet100->Check();
+    Window().Timer1.SetEnabled(true);
+    Window().buff->Check();
+    EXPECT_FALSE(Window().bet100->Checked());
+    EXPECT_TRUE(Window().bet100->Visible());
+    EXPECT_EQ(HiddenChips(), 4);
+    EXPECT_FALSE(Window().Timer1.Enabled());
+
+    // Choosing the chip again runs its handler again, with the bank test.
+    State().Bank = 99;
+    Window().bet100->Check();
+    EXPECT_EQ(Window().memStat->Lines(), QStringList{"Not enought Money"});
+}
+
+TEST_F(ChipsTest, ThreeBetsOfFiveHundredFromFiveHundredGoNegativeUntilTheOverdraftStep) {
+    State().Bank = 500;
+    Window().bet500->Check();
+    for (int bet = 0; bet < 3; ++bet) {
+        Window().redClick();
+    }
+    EXPECT_EQ(State().Bank, -1000);
+    EXPECT_EQ(State().RoundStake, 1500);
+    EXPECT_EQ(Window().lblMoney->Caption(), "-1000");
+
+    // The overdraft step that opens every Timer5 tick.
+    Window().CheckOverdraft();
+    EXPECT_EQ(State().Bank, 0);
+    EXPECT_EQ(Window().lblMoney->Caption(), "0");
+    EXPECT_FALSE(AnyChipChecked());
+    EXPECT_TRUE(Window().buff->Checked());
+}
+
+TEST_F(ChipsTest, TheOverdraftStepLeavesABankOfZeroOrMoreAlone) {
+    State().Bank = 5;
+    Window().bet5->Check();
+    State().Bank = 0;
+    Window().lblMoney->SetCaption("unchanged");
+    Window().CheckOverdraft();
+    EXPECT_TRUE(Window().bet5->Checked());
+    EXPECT_FALSE(Window().buff->Checked());
+    EXPECT_EQ(Window().lblMoney->Caption(), "unchanged");
+}
+
+TEST_F(ChipsTest, WithNoChipCheckedNothingIsChargedOrPaid) {
+    State().Bank = 700;
+    State().LastStake = 50;
+    State().RoundStake = 30;
+    Window().lblMoney->SetCaption("700");
+    Window().ChargeChip();
+    Window().PayOut(35);
+    EXPECT_EQ(State().Bank, 700);
+    EXPECT_EQ(State().LastStake, 50);
+    EXPECT_EQ(State().RoundStake, 30);
+    EXPECT_EQ(Window().lblMoney->Caption(), "700");
+}
+
+TEST_F(ChipsTest, ChargeAndPayOutUseTheChipCheckedNow) {
+    State().Bank = 1000;
+    Window().bet10->Check();
+    Window().ChargeChip();
+    EXPECT_EQ(State().Bank, 990);
+    EXPECT_EQ(State().LastStake, 10);
+    EXPECT_EQ(State().RoundStake, 10);
+    Window().PayOut(35);
+    EXPECT_EQ(State().Bank, 1340);
+    EXPECT_EQ(Window().lblMoney->Caption(), "1340");
+
+    Window().buff->Check();
+    Window().bet500->Check();
+    Window().PayOut(3);
+    EXPECT_EQ(State().Bank, 2840);
+}
+
+TEST_F(ChipsTest, MoneyStopsAtTheLimitsOf32Bits) {
+    State().Bank = Int32Max - 100;
+    Window().bet500->Check();
+    Window().PayOut(35);
+    EXPECT_EQ(State().Bank, Int32Max);
+    Window().PayOut(Int32Max);
+    EXPECT_EQ(State().Bank, Int32Max);
+    EXPECT_EQ(Window().lblMoney->Caption(), QString::number(Int32Max));
+
+    State().Bank = Int32Min + 100;
+    State().RoundStake = Int32Max - 100;
+    Window().ChargeChip();
+    EXPECT_EQ(State().Bank, Int32Min);
+    EXPECT_EQ(State().RoundStake, Int32Max);
+    Window().PayOut(Int32Min);
+    EXPECT_EQ(State().Bank, Int32Min);
+}
+
+} // namespace
