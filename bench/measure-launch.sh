@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Launch to the window being shown, median of N runs under Xvfb, measured from
+# outside with xdotool, and peak memory, for the game and for a bare Qt window
+# that decodes and shows the same start picture. Prints both and their ratio.
+#   bench/measure-launch.sh build/app/roulette build/bench/launch_baseline [runs]
+set -euo pipefail
+game=$(realpath "${1:?game binary}")
+baseline=$(realpath "${2:?baseline binary}")
+runs=${3:-5}
+
+if [[ -z "${MEASURE_IN_X:-}" ]]; then
+    export MEASURE_IN_X=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$game" "$baseline" "$runs"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# Prints "milliseconds-to-window peak-kilobytes" for one start of a program.
+measure_once() {
+    local start end pid
+    start=$(date +%s%N)
+    /usr/bin/time -f '%M' -o "$work/rss" "$1" 2>/dev/null &
+    pid=$!
+    until xdotool search --onlyvisible --name '^Roulette$' >/dev/null 2>&1; do
+        sleep 0.005
+    done
+    end=$(date +%s%N)
+    sleep 0.5
+    pkill -TERM -P "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "$(( (end - start) / 1000000 )) $(tail -n 1 "$work/rss")"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+report() {
+    local name=$1 binary=$2 times=() rss=()
+    for ((i = 0; i < runs; i++)); do
+        read -r ms kb < <(measure_once "$binary")
+        times+=("$ms")
+        rss+=("$kb")
+    done
+    local t m
+    t=$(printf '%s\n' "${times[@]}" | median)
+    m=$(printf '%s\n' "${rss[@]}" | median)
+    echo "$name $t $m"
+}
+
+read -r _ game_ms game_kb < <(report game "$game")
+read -r _ base_ms base_kb < <(report baseline "$baseline")
+printf '%-10s %8s %10s\n' "" "launch ms" "peak KiB"
+printf '%-10s %8d %10d\n' game "$game_ms" "$game_kb" baseline "$base_ms" "$base_kb"
+awk -v a="$game_ms" -v b="$base_ms" -v c="$game_kb" -v d="$base_kb" \
+    'BEGIN { printf "ratio      %8.2f %10.2f\n", a / b, c / d }'

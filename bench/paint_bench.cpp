@@ -1,0 +1,66 @@
+// A full paint of the client area: the table picture, every visible control
+// and the windowed ones above them, on the game screen and on the start screen.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include "app/Unit1.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Scheduler.h"
+#include "platform/Surface.h"
+
+namespace {
+
+struct Game {
+    platform::VirtualScheduler scheduler;
+    platform::RecordingMessageBoxes messages;
+    platform::ManualClock clock;
+    TRoulette window{Services{scheduler, messages, clock}};
+};
+
+void PaintClient(benchmark::State& state, bool gameScreen) {
+    Game game;
+    if (gameScreen) {
+        game.window.ShowGameControls();
+        game.window.HideStartControls();
+    }
+    game.window.show();
+    QImage target(game.window.Client().size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        game.window.Client().render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+void BM_FullPaintGameScreen(benchmark::State& state) { PaintClient(state, true); }
+void BM_FullPaintStartScreen(benchmark::State& state) { PaintClient(state, false); }
+
+// The baseline: the same table picture blitted alone, as a bare window would.
+void BM_BarePicturePaint(benchmark::State& state) {
+    const QImage table = QImage(":/table.bmp").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage target(725, 644, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.drawImage(QPoint(-16, -56), table);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+BENCHMARK(BM_FullPaintGameScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullPaintStartScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarePicturePaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

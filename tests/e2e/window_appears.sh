@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Starts the real program in a real X server and checks that its window
+# appears, titled "Roulette", with a 725 x 644 client area below the menu bar.
+set -euo pipefail
+program=${1:?usage: window_appears.sh path/to/roulette}
+program=$(realpath "$program")
+
+if [[ -z "${ROULETTE_E2E_IN_X:-}" ]]; then
+    export ROULETTE_E2E_IN_X=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$program"
+fi
+
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+
+window=$(timeout 10 xdotool search --sync --name '^Roulette$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window $window: ${WIDTH}x${HEIGHT} at ${X},${Y}"
+
+# The menu bar takes one row above the client area.
+menu=$((HEIGHT - 644))
+if [[ "$WIDTH" -ne 725 || "$menu" -lt 15 || "$menu" -gt 40 ]]; then
+    echo "FAIL: expected a client area of 725x644 below a menu bar, got ${WIDTH}x${HEIGHT}"
+    exit 1
+fi
+kill -0 "$pid" || { echo "FAIL: the program ended"; exit 1; }
+echo "1 passed, 0 failed"
