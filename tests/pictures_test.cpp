@@ -66,7 +66,8 @@ TEST_P(PaletteBitmap, IsAnUncompressed256ColourBitmapOfItsSize) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PaletteBitmap,
                          ::testing::Values(BitmapCase{":/table.bmp", 850, 700},
-                                           BitmapCase{":/wheel.bmp", 180, 170}));
+                                           BitmapCase{":/wheel.bmp", 180, 170}),
+                         [](const auto& info) { return std::string(info.param.path + 2, 5); });
 
 TEST(StartPicture, IsABaselineJpegWithThreeComponents) {
     const QByteArray b = Resource(":/start.jpg");

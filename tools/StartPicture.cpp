@@ -105,9 +105,12 @@ void DrawRing(QPainter& painter) {
     painter.drawEllipse(Around(kNumberBand));
     painter.drawEllipse(Around(kRingInner));
     // The wooden cone inside the pockets.
+    // The cone falls away into the dark towards the turret.
     QRadialGradient cone(0, 0, kRingInner);
-    cone.setColorAt(0, QColor(60, 28, 10));
-    cone.setColorAt(1, QColor(130, 66, 28));
+    cone.setColorAt(0, QColor(0, 0, 0));
+    cone.setColorAt(0.55, QColor(8, 4, 2));
+    cone.setColorAt(0.9, QColor(70, 34, 14));
+    cone.setColorAt(1, QColor(120, 60, 26));
     painter.setPen(Qt::NoPen);
     painter.setBrush(cone);
     painter.drawEllipse(Around(kRingInner - 4));
@@ -128,22 +131,23 @@ void DrawBall(QPainter& painter) {
     QPainter ball(&layer);
     ball.setRenderHint(QPainter::Antialiasing);
     ball.setPen(Qt::NoPen);
-    const QPointF front(700, 300);
-    const QPointF along(-1.0, -0.32); // the way it came from
-    constexpr int kCopies = 40;
+    const QPointF front(716, 318);
+    const QPointF along(-0.93, -0.37); // the way it came from
+    constexpr int kCopies = 48;
+    constexpr double kRadius = 58;
     for (int i = kCopies - 1; i >= 0; --i) {
-        const QPointF centre = front + along * (i * 4.5);
-        QRadialGradient shade(centre - QPointF(-12, 14), 62);
+        const QPointF centre = front + along * (i * 5.0);
+        QRadialGradient shade(centre + QPointF(14, -18), kRadius * 1.5);
         shade.setColorAt(0, QColor(255, 255, 255));
-        shade.setColorAt(0.6, QColor(232, 232, 236));
-        shade.setColorAt(1, QColor(150, 150, 160));
-        ball.setOpacity(i == 0 ? 0.9 : 0.10 * (1.0 - double(i) / kCopies));
+        shade.setColorAt(0.55, QColor(240, 240, 244));
+        shade.setColorAt(1, QColor(150, 152, 165));
+        ball.setOpacity(i == 0 ? 1.0 : 0.16 * (1.0 - double(i) / kCopies));
         ball.setBrush(shade);
-        ball.drawEllipse(centre, 46, 46);
+        ball.drawEllipse(centre, kRadius, kRadius);
     }
     ball.end();
     // Soften the whole streak a little by scaling it down and up again.
-    const QImage soft = layer.scaled(kStartSize / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const QImage soft = layer.scaled(kStartSize / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .scaled(kStartSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     painter.drawImage(0, 0, soft);
 }

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 
 namespace tools {
@@ -224,7 +225,7 @@ void DrawLimitSign(QPainter& painter) {
     painter.setBrush(cream);
     painter.drawRoundedRect(card, 6, 6);
     QFont font("Liberation Serif");
-    font.setPixelSize(19);
+    font.setPixelSize(17);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -237,11 +238,39 @@ void DrawLimitSign(QPainter& painter) {
 }
 
 void DrawChipsBesideWheel(QPainter& painter) {
-    DrawChipStack(painter, QPointF(410, 182), 12, kRedChip);
-    DrawChipStack(painter, QPointF(434, 190), 8, kBlackChip);
-    DrawChipStack(painter, QPointF(424, 150), 9, kWhiteChip);
-    DrawChipStack(painter, QPointF(452, 158), 14, kRedChip);
-    DrawChipStack(painter, QPointF(458, 196), 5, kWhiteChip);
+    DrawChipStack(painter, QPointF(404, 160), 12, kRedChip);
+    DrawChipStack(painter, QPointF(430, 170), 8, kBlackChip);
+    DrawChipStack(painter, QPointF(420, 128), 9, kWhiteChip);
+    DrawChipStack(painter, QPointF(448, 136), 14, kRedChip);
+    DrawChipStack(painter, QPointF(456, 176), 5, kWhiteChip);
+}
+
+// The lamp over the table: light in the middle, falling off to the edges.
+void DrawLamplight(QPainter& painter) {
+    QRadialGradient light(QPointF(330, 330), 620);
+    light.setColorAt(0, QColor(255, 244, 220, 28));
+    light.setColorAt(0.45, QColor(0, 0, 0, 0));
+    light.setColorAt(1, QColor(0, 0, 0, 150));
+    painter.fillRect(QRectF(-16, -56, 850, 700), light);
+}
+
+// The grain of the cloth: a faint, fixed pattern of light and dark specks on
+// everything that is not black ground.
+void AddClothGrain(QImage& image) {
+    quint32 state = 0x2545F491u;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            const QRgb c = line[x];
+            if (qRed(c) + qGreen(c) + qBlue(c) < 40) {
+                continue;
+            }
+            const int d = static_cast<int>(state >> 29) - 4; // -4 .. 3
+            const auto shift = [d](int v) { return std::clamp(v + d, 0, 255); };
+            line[x] = qRgb(shift(qRed(c)), shift(qGreen(c)), shift(qBlue(c)));
+        }
+    }
 }
 
 } // namespace
@@ -263,11 +292,15 @@ QImage RenderTable(const QTransform& layoutToClient, const WheelLook& wheel) {
     DrawLines(painter);
 
     painter.setWorldTransform(clientTransform);
+    DrawLamplight(painter);
     DrawRailChips(painter, layoutToClient);
     DrawLimitSign(painter);
     DrawChipsBesideWheel(painter);
     DrawWheelFromAbove(painter, kWheelCentre, wheel);
+    painter.end();
+    AddClothGrain(image);
 
+    painter.begin(&image);
     painter.resetTransform();
     painter.fillRect(QRect(0, kBandTop, kTableSize.width(), kTableSize.height() - kBandTop),
                      QColor(kBandColour));
