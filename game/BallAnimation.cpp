@@ -1,7 +1,26 @@
 #include "app/Unit1.h"
+#include "game/BallPosition.h"
+#include "platform/GraphicControls.h"
 
-// Placeholder: the handlers of this part of the game arrive with its own change.
+// The wheel picture flickers: Timer3 shows it and starts Timer2, which hides
+// it again 100 ms later and stops itself.
+void TRoulette::Timer3Timer() {
+    Kessel1->Show();
+    Timer2.SetEnabled(true);
+}
 
-void TRoulette::Timer2Timer() {}
-void TRoulette::Timer3Timer() {}
-void TRoulette::Timer4Timer() {}
+void TRoulette::Timer2Timer() {
+    Kessel1->Hide();
+    Timer2.SetEnabled(false);
+}
+
+// One ball step. Each move repaints only the ball's old and new rectangles.
+void TRoulette::Timer4Timer() {
+    GameState.BallTicks = ball::NextTick(GameState.BallTicks);
+    GameState.BallAngle += ball::AngleStep;
+    const ball::Place place =
+        ball::PlaceAt(GameState.BallAngle, GameState.BallRadius,
+                      {Kessel1->Width(), Kessel1->Height(), kugel->Width(), kugel->Height()});
+    kugel->SetTop(place.top);
+    kugel->SetLeft(place.left);
+}

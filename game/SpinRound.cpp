@@ -1,6 +1,46 @@
 #include "app/Unit1.h"
+#include "game/RandomGenerator.h"
+#include "platform/GraphicControls.h"
+#include "platform/Memo.h"
+#include "platform/RadioButton.h"
 
-// Placeholder: the handlers of this part of the game arrive with its own change.
+// SPIN: log what was staked since the last SPIN and (re)start the stop test.
+// Bets may still be placed while the spin runs; they are settled by it.
+void TRoulette::SpinItClick() {
+    GameState.GameStarted = true;
+    GameState.BallTicks = 0;
+    Timer1.SetEnabled(true);
+    // Parked where the history columns cover it: no result is marked while the ball runs.
+    Marker->SetLeft(16);
+    Marker->SetTop(16);
+    lblMoney->SetCaption(QString::number(GameState.Bank));
+    memStat->Append(QStringLiteral("__________________"));
+    memStat->Append(GameState.RoundStake != 0 ? QStringLiteral("Total: %1 Euro").arg(GameState.RoundStake)
+                                              : QStringLiteral("No bet placed"));
+    memStat->Append(QStringLiteral("******************"));
+    GameState.RoundStake = 0;
+}
 
-void TRoulette::SpinItClick() {}
-void TRoulette::Timer1Timer() {}
+// The once-a-second stop test. Only the last of the 501 draws (range 1200)
+// counts; the others just move the generator on. The longer the ball has run
+// since SPIN, the likelier the spin ends; at 1200 steps it always does.
+void TRoulette::Timer1Timer() {
+    std::int32_t bound = 0;
+    for (std::int32_t range = 700; range <= 1200; ++range) {
+        bound = RandomBelow(RandomSeed, range);
+    }
+    Timer2.SetEnabled(true);
+    Timer3.SetEnabled(true);
+    Timer4.SetEnabled(true);
+    if (bound < GameState.BallTicks) {
+        Timer2.SetEnabled(false);
+        Timer3.SetEnabled(false);
+        Timer4.SetEnabled(false);
+        Timer1.SetEnabled(false);
+        DrawNumber();
+        SettleRound();
+        for (platform::RadioButton* chip : ChipButtons()) {
+            chip->show();
+        }
+    }
+}
