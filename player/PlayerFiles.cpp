@@ -1,6 +1,70 @@
+#include "player/PlayerFiles.h"
+
 #include "app/Unit1.h"
+#include "platform/EditBox.h"
+#include "platform/Error.h"
+#include "platform/GraphicControls.h"
+#include "platform/RadioButton.h"
+#include "platform/TextFile.h"
 
-// Placeholder: the handlers of this part of the game arrive with its own change.
+#include <array>
 
-void TRoulette::LoadPlayerName() {}
-void TRoulette::SaveBank() {}
+namespace player {
+
+namespace {
+
+const QString kPlayerFile = QStringLiteral("index.txt");
+const QString kBankFile = QStringLiteral("money.txt");
+
+// The player file is read in groups of five lines; the first line of the last group is the name.
+constexpr int kLinesPerGroup = 5;
+
+} // namespace
+
+// Both files are replaced whole, never truncated first: a save that fails
+// part-way must not cost the player the name or the bank saved before.
+void WritePlayerFile(const QString& name) {
+    platform::ReplaceTextFile(kPlayerFile, platform::TextLine(name.toLocal8Bit()));
+}
+
+void ReadBankFile(std::int32_t& loadedBank) {
+    platform::TextReader text(platform::ReadTextFile(kBankFile));
+    while (!text.AtEnd()) {
+        // Blanks after the last number read no number, and leave the bank as it was.
+        if (const auto number = text.ReadInteger())
+            loadedBank = *number;
+        text.SkipLine();
+    }
+}
+
+std::int32_t CaptionInteger(const QString& caption) {
+    const auto number = platform::ParseInteger(caption.toLocal8Bit());
+    if (!number)
+        throw platform::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(caption));
+    return *number;
+}
+
+} // namespace player
+
+void TRoulette::LoadPlayerName() {
+    // The offer is shown before the file is opened, so it stays when the file fails.
+    lblNew->Hide();
+    lblStart->Show();
+    Name1->show();
+
+    platform::TextReader text(platform::ReadTextFile(player::kPlayerFile));
+    while (!text.AtEnd()) {
+        std::array<QByteArray, player::kLinesPerGroup> group;
+        for (QByteArray& line : group) {
+            line = text.ReadLine();
+            text.SkipLine();
+        }
+        Name1->SetCaption(QString::fromLocal8Bit(group.front()));
+    }
+}
+
+void TRoulette::SaveBank() {
+    const std::int32_t bank = player::CaptionInteger(lblMoney->Caption());
+    GameState.LoadedBank = bank;
+    platform::ReplaceTextFile(player::kBankFile, platform::TextLine(QByteArray::number(bank)));
+}

@@ -1,12 +1,101 @@
 #include "app/Unit1.h"
+#include "platform/EditBox.h"
+#include "platform/GraphicControls.h"
+#include "platform/Memo.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RadioButton.h"
+#include "player/PlayerFiles.h"
 
-// Placeholder: the handlers of this part of the game arrive with its own change.
+namespace {
 
-void TRoulette::New1Click() {}
-void TRoulette::PlayerNameChange() {}
-void TRoulette::lblNewClick() {}
-void TRoulette::Load1Click() {}
-void TRoulette::Name1Click() {}
-void TRoulette::lblStartClick() {}
-void TRoulette::Player1Click() {}
-void TRoulette::Leave1Click() {}
+// New and Load end the automatic draws and mark the break in the history,
+// whether or not they are refused.
+void StopDrawsAndMarkHistory(TRoulette& window) {
+    window.Timer6.SetEnabled(false);
+    window.Timer7.SetEnabled(false);
+    for (platform::Memo* column : {window.memLines, window.MemLines2, window.MemLines3})
+        column->Append(QStringLiteral("**"));
+}
+
+} // namespace
+
+void TRoulette::New1Click() {
+    StopDrawsAndMarkHistory(*this);
+    if (GameState.GameStarted) {
+        Platform().messages.Inform(QStringLiteral("Info: Please restart application first"));
+        return;
+    }
+    Name1->hide();
+    lblStart->Hide();
+    lblNew->Show();
+    PlayerName->show();
+}
+
+void TRoulette::PlayerNameChange() {
+    Name1->hide();
+    lblStart->Hide();
+    lblNew->SetCaption(QStringLiteral("Start"));
+}
+
+// The new player's start. It does not mark the game started: until the first
+// SPIN the player may still choose New or Load.
+void TRoulette::lblNewClick() {
+    GameState.RedCount = 0;
+    GameState.BlackCount = 0;
+    ShowGameControls();
+    HideStartControls();
+    gambler->SetCaption(PlayerName->Text());
+    player::WritePlayerFile(PlayerName->Text());
+    HideStartControls();
+    lblMoney->SetCaption(QStringLiteral("1000"));
+    GameState.Bank = player::CaptionInteger(lblMoney->Caption());
+}
+
+void TRoulette::Load1Click() {
+    StopDrawsAndMarkHistory(*this);
+    PlayerName->hide();
+    lblNew->Hide();
+    if (GameState.GameStarted) {
+        Platform().messages.Inform(QStringLiteral("Error: Can not load file. Please restart program"));
+        return;
+    }
+    LoadPlayerName();
+}
+
+void TRoulette::Name1Click() {
+    lblNew->Hide();
+    PlayerName->hide();
+}
+
+// The loaded player's start. The game counts as started first, so it stays
+// started when the bank file fails; the bank is taken only if the offered
+// name was chosen.
+void TRoulette::lblStartClick() {
+    GameState.GameStarted = true;
+    ShowGameControls();
+    HideStartControls();
+    player::ReadBankFile(GameState.LoadedBank);
+    if (Name1->Checked()) {
+        lblMoney->SetCaption(QString::number(GameState.LoadedBank));
+        GameState.Bank = GameState.LoadedBank;
+    }
+}
+
+void TRoulette::Player1Click() {
+    if (!GameState.GameStarted) {
+        Platform().messages.Inform(QStringLiteral("Error: Nothing to Save"));
+        return;
+    }
+    SaveBank();
+    Platform().messages.Inform(QStringLiteral("Saved"));
+}
+
+// A failed save keeps the window open; the close box still ends the program,
+// without saving.
+void TRoulette::Leave1Click() {
+    if (GameState.GameStarted)
+        SaveBank();
+    else
+        Platform().messages.Inform(QStringLiteral("Info: Save file failed, Application Closed"));
+    close();
+}

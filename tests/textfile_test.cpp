@@ -1,13 +1,11 @@
 #include "platform/Error.h"
 #include "platform/TextFile.h"
+#include "support/FileConditions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -282,28 +280,6 @@ TEST_F(Files, AFolderInPlaceOfTheFileStaysAFolder) {
     EXPECT_EQ(Get("money.txt/keep"), "x");
 }
 
-// Takes away root's power to write anything for as long as it lives, so that
-// access rights are tested for what they are; as another user it does nothing.
-class Unprivileged {
-public:
-    Unprivileged() {
-        if (::geteuid() != 0)
-            return;
-        constexpr uid_t kNobody = 65534;
-        active_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
-    }
-    ~Unprivileged() {
-        if (active_) {
-            (void)::seteuid(0);
-            (void)::setegid(0);
-        }
-    }
-    bool Failed() const { return ::geteuid() == 0; }
-
-private:
-    bool active_ = false;
-};
-
 TEST_F(Files, AReadOnlyFileIsNotReplaced) {
     Put("money.txt", "700\r\n");
     ASSERT_EQ(::chmod("money.txt", 0444), 0);
@@ -329,26 +305,6 @@ TEST_F(Files, AnUnreadableFileIsAccessDenied) {
     EXPECT_EQ(ErrorOf([] { ReadTextFile("index.txt"); }).Text(), "File access denied");
 }
 
-// Lets the process write files of a few bytes only, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int);
-};
-
 TEST_F(Files, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     Put("money.txt", "250\r\n");
     FileError error(0, "");
@@ -360,28 +316,6 @@ TEST_F(Files, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     EXPECT_EQ(Get("money.txt"), "250\r\n");
     EXPECT_EQ(Entries(), QStringList{"money.txt"});
 }
-
-// Uses up every file number the process may have.
-class NoFreeFileNumbers {
-public:
-    NoFreeFileNumbers() {
-        ::getrlimit(RLIMIT_NOFILE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = std::min<rlim_t>(old_.rlim_cur, 256);
-        ::setrlimit(RLIMIT_NOFILE, &limit);
-        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
-            held_.push_back(fd);
-    }
-    ~NoFreeFileNumbers() {
-        for (int fd : held_)
-            ::close(fd);
-        ::setrlimit(RLIMIT_NOFILE, &old_);
-    }
-
-private:
-    rlimit old_{};
-    std::vector<int> held_;
-};
 
 TEST_F(Files, TooManyOpenFiles) {
     Put("money.txt", "250\r\n");

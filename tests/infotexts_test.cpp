@@ -1,0 +1,66 @@
+#include "platform/GraphicControls.h"
+#include "platform/Memo.h"
+#include "support/WindowFixture.h"
+
+#include <QAction>
+
+namespace {
+
+const QStringList kPayoffs = {"One Number 35:1", "Column 2:1",   "Dozen 2:1",      "Red/Black 1:1",
+                              "Even/Odd 1:1",    "Low/High 1:1", "***************"};
+const QStringList kAbout = {"****************",
+                            "Roulette Game",
+                            "Beta Version",
+                            "Created by Halvorn",
+                            "****************",
+                            "Report Bugs to:",
+                            "roulette-bugs@users.noreply.invalid"};
+
+class InfoTexts : public WindowTest {
+protected:
+    platform::Memo& BetLog() { return *Window().memStat; }
+};
+
+TEST_F(InfoTexts, PayoffsAddToTheBetLogEachTime) {
+    BetLog().Append("5 on Red");
+    Window().Roulette1->trigger();
+    Window().Roulette1->trigger();
+    EXPECT_EQ(BetLog().Lines(), QStringList{"5 on Red"} + kPayoffs + kPayoffs);
+}
+
+TEST_F(InfoTexts, AboutReplacesTheBetLogAndPayoffsFollowIt) {
+    BetLog().Append("5 on Red");
+    Window().About1->trigger();
+    EXPECT_EQ(BetLog().Lines(), kAbout);
+    Window().Roulette1->trigger();
+    EXPECT_EQ(BetLog().Lines(), kAbout + kPayoffs);
+}
+
+class InfoItem : public InfoTexts, public testing::WithParamInterface<QAction * TRoulette::*> {};
+
+TEST_P(InfoItem, ShowsTheBetLogOnTheStartScreenInTenPoints) {
+    ASSERT_FALSE(BetLog().Visible());
+    ASSERT_NE(BetLog().font().pixelSize(), 13);
+    (Window().*GetParam())->trigger();
+    EXPECT_TRUE(BetLog().Visible());
+    EXPECT_EQ(BetLog().geometry().topLeft(), QPoint(104, 8));
+    EXPECT_EQ(BetLog().font().pixelSize(), 13);
+    EXPECT_EQ(BetLog().font().family(), Window().memLines->font().family()); // the face stays
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, InfoItem, testing::Values(&TRoulette::Roulette1, &TRoulette::About1));
+
+TEST_F(InfoTexts, TouchNothingElseOnTheStartScreen) {
+    const TGameState before = Window().GameState;
+    Window().About1->trigger();
+    Window().Roulette1->trigger();
+    EXPECT_TRUE(Window().BGround->Visible());
+    EXPECT_FALSE(Window().SpinIt->Visible());
+    EXPECT_FALSE(Window().lblMoney->Visible());
+    EXPECT_FALSE(Window().memLines->Visible());
+    EXPECT_EQ(Window().GameState.Bank, before.Bank);
+    EXPECT_EQ(Window().GameState.GameStarted, before.GameStarted);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+} // namespace

@@ -1,0 +1,541 @@
+#include "platform/EditBox.h"
+#include "platform/GraphicControls.h"
+#include "platform/Memo.h"
+#include "platform/RadioButton.h"
+#include "support/FileConditions.h"
+#include "support/WindowFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+// The player's side of the window: menu commands, clicks on the start
+// controls, typing a name; and the files and screens the player ends up with.
+class PlayerTest : public WindowTest {
+protected:
+    void Menu(QAction* item) { item->trigger(); }
+    void Click(const platform::GraphicControl* control) { ClickAt(control->Left() + 4, control->Top() + 4); }
+    void Click(const QWidget* control) { ClickAt(control->x() + 6, control->y() + control->height() / 2); }
+    void TypeName(const QString& name) {
+        Window().PlayerName->selectAll();
+        QTest::keyClick(Window().PlayerName, Qt::Key_Backspace);
+        // Key by key with the character as its text, so letters beyond ASCII type as well.
+        for (const QChar c : name)
+            QTest::sendKeyEvent(QTest::Click, Window().PlayerName, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+    }
+    void Spin() { Click(Window().SpinIt); }
+
+    void StartNewPlayer(const std::optional<QString>& name) {
+        Menu(Window().New1);
+        if (name)
+            TypeName(*name);
+        Click(Window().lblNew);
+    }
+    void StartLoadedPlayer(bool chooseName) {
+        Menu(Window().Load1);
+        if (chooseName)
+            Click(Window().Name1);
+        Click(Window().lblStart);
+    }
+
+    void Put(const QString& name, const QByteArray& bytes) {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray Get(const QString& name) const {
+        QFile file(PathOf(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    bool Exists(const QString& name) const { return QFileInfo::exists(PathOf(name)); }
+
+    QStringList Errors() const {
+        QStringList texts;
+        for (const auto& shown : messages.shown)
+            if (shown.error)
+                texts.append(shown.text);
+        return texts;
+    }
+    QStringList Infos() const {
+        QStringList texts;
+        for (const auto& shown : messages.shown)
+            if (!shown.error)
+                texts.append(shown.text);
+        return texts;
+    }
+
+    bool OnGameScreen() {
+        TRoulette& w = Window();
+        return w.SpinIt->Visible() && w.lblMoney->Visible() && w.gambler->Visible() && w.bet5->isVisible() &&
+               !w.BGround->Visible();
+    }
+    bool NameEntryShown() {
+        TRoulette& w = Window();
+        return w.PlayerName->Visible() && w.lblNew->Visible() && !w.Name1->Visible() &&
+               !w.lblStart->Visible();
+    }
+    bool LoadOfferShown() {
+        TRoulette& w = Window();
+        return w.Name1->Visible() && w.lblStart->Visible() && !w.PlayerName->Visible() &&
+               !w.lblNew->Visible();
+    }
+    bool StartControlsHidden() {
+        TRoulette& w = Window();
+        return !w.Name1->Visible() && !w.lblStart->Visible() && !w.PlayerName->Visible() &&
+               !w.lblNew->Visible();
+    }
+    QStringList HistoryColumn(platform::Memo* column) { return column->Lines(); }
+};
+
+// ---- the new player's start ----
+
+struct NewPlayerCase {
+    const char* what;
+    std::optional<QString> typed; // nothing: the player types nothing
+    QByteArray playerFile;
+};
+
+class NewPlayer : public PlayerTest, public testing::WithParamInterface<NewPlayerCase> {};
+
+TEST_P(NewPlayer, WritesThePlayerFileAndStartsWith1000) {
+    StartNewPlayer(GetParam().typed);
+
+    EXPECT_EQ(Get("index.txt"), GetParam().playerFile) << GetParam().what;
+    EXPECT_TRUE(OnGameScreen());
+    EXPECT_TRUE(StartControlsHidden());
+    EXPECT_EQ(Window().gambler->Caption(), Window().PlayerName->Text());
+    EXPECT_EQ(Window().lblMoney->Caption(), "1000");
+    EXPECT_EQ(Window().GameState.Bank, 1000);
+    EXPECT_FALSE(Window().GameState.GameStarted);
+    EXPECT_FALSE(Exists("money.txt"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerFile, NewPlayer,
+                         testing::Values(NewPlayerCase{"Ann gives five bytes", QString("Ann"), "Ann\r\n"},
+                                         NewPlayerCase{"an empty name gives two bytes", QString(""), "\r\n"},
+                                         NewPlayerCase{"no typing keeps the box's text", std::nullopt,
+                                                       "Enter Name...\r\n"},
+                                         NewPlayerCase{"blanks are kept", QString(" Bo b "), " Bo b \r\n"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(PlayerTest, TypingANameShowsTheNameEntryAndMendsTheStartCaption) {
+    Menu(Window().New1);
+    EXPECT_TRUE(NameEntryShown());
+    EXPECT_EQ(Window().lblNew->Caption(), "Start   ");
+    QTest::keyClicks(Window().PlayerName, "A");
+    EXPECT_EQ(Window().lblNew->Caption(), "Start");
+    EXPECT_TRUE(NameEntryShown());
+}
+
+TEST_F(PlayerTest, NewPlayerStartResetsOnlyTheRedAndBlackCounters) {
+    TGameState& state = Window().GameState;
+    state.RedCount = 3;
+    state.BlackCount = 4;
+    state.EvenCount = 5;
+    state.OddCount = 6;
+    state.Column2Count = 7;
+    state.Dozen3Count = 8;
+    state.LowCount = 9;
+    state.HighCount = 10;
+    StartNewPlayer(QString("Ann"));
+    EXPECT_EQ(state.RedCount, 0);
+    EXPECT_EQ(state.BlackCount, 0);
+    EXPECT_EQ(state.EvenCount, 5);
+    EXPECT_EQ(state.OddCount, 6);
+    EXPECT_EQ(state.Column2Count, 7);
+    EXPECT_EQ(state.Dozen3Count, 8);
+    EXPECT_EQ(state.LowCount, 9);
+    EXPECT_EQ(state.HighCount, 10);
+}
+
+TEST_F(PlayerTest, AFailedPlayerFileKeepsTheEarlierStepsOnly) {
+    ASSERT_TRUE(QDir().mkdir(PathOf("index.txt")));
+    Window().GameState.RedCount = 3;
+    StartNewPlayer(QString("Ann"));
+
+    EXPECT_EQ(Errors(), QStringList{"File access denied."});
+    EXPECT_TRUE(OnGameScreen());
+    EXPECT_EQ(Window().GameState.RedCount, 0);
+    EXPECT_EQ(Window().gambler->Caption(), "Ann");
+    EXPECT_EQ(Window().lblMoney->Caption(), "");
+    EXPECT_EQ(Window().GameState.Bank, 0);
+    EXPECT_TRUE(QFileInfo(PathOf("index.txt")).isDir());
+}
+
+// ---- the load offer ----
+
+struct OfferCase {
+    const char* what;
+    QByteArray playerFile;
+    QString offered;
+};
+
+class Offer : public PlayerTest, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(Offer, IsTheFirstLineOfTheLastGroupOfFive) {
+    Put("index.txt", GetParam().playerFile);
+    Menu(Window().Load1);
+    EXPECT_EQ(Window().Name1->Caption(), GetParam().offered) << GetParam().what;
+    EXPECT_TRUE(LoadOfferShown());
+    EXPECT_FALSE(Window().Name1->Checked());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerFile, Offer,
+    testing::Values(OfferCase{"one line without an end", "Ann", "Ann"},
+                    OfferCase{"one line", "Ann\r\n", "Ann"},
+                    OfferCase{"five lines", "A1\r\nA2\r\nA3\r\nA4\r\nA5\r\n", "A1"},
+                    OfferCase{"six lines", "A1\r\nA2\r\nA3\r\nA4\r\nA5\r\nA6\r\n", "A6"},
+                    OfferCase{"eleven lines", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11", "11"},
+                    OfferCase{"LF-only lines are one name", "Ann\nBob\n", "Ann\nBob\n"},
+                    OfferCase{"a lone CR ends the name", "Ann\rBob", "Ann"},
+                    OfferCase{"an empty name", "\r\n", ""}, OfferCase{"an empty file", "", ""}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(PlayerTest, AnEmptyPlayerFileKeepsTheNameOfferedBefore) {
+    Put("index.txt", "Bob\r\n");
+    Menu(Window().Load1);
+    Put("index.txt", "");
+    Menu(Window().Load1);
+    EXPECT_EQ(Window().Name1->Caption(), "Bob");
+}
+
+TEST_F(PlayerTest, TheTypedNameComesBackOnLoad) {
+    const QString name = QString::fromUtf8("Zo\xC3\xAB");
+    StartNewPlayer(name);
+    Menu(Window().Load1);
+    EXPECT_EQ(Window().Name1->Caption(), name);
+}
+
+TEST_F(PlayerTest, AMissingPlayerFileLeavesAnEmptyOfferAndLoadCanBeTriedAgain) {
+    Menu(Window().Load1);
+    EXPECT_EQ(Errors(), QStringList{"File not found."});
+    EXPECT_TRUE(LoadOfferShown());
+    EXPECT_EQ(Window().Name1->Caption(), "");
+    EXPECT_FALSE(Window().GameState.GameStarted);
+
+    Put("index.txt", "Ann\r\n");
+    Menu(Window().Load1);
+    EXPECT_EQ(Window().Name1->Caption(), "Ann");
+    EXPECT_EQ(Errors().size(), 1);
+}
+
+TEST_F(PlayerTest, ChoosingTheNameHidesTheNameEntry) {
+    Put("index.txt", "Ann\r\n");
+    Menu(Window().New1);
+    Menu(Window().Load1);
+    Click(Window().Name1);
+    EXPECT_TRUE(Window().Name1->Checked());
+    EXPECT_TRUE(LoadOfferShown());
+}
+
+// ---- the loaded player's start ----
+
+struct BankCase {
+    const char* what;
+    QByteArray bankFile;
+    std::int32_t bank;
+};
+
+class LoadedBank : public PlayerTest, public testing::WithParamInterface<BankCase> {};
+
+TEST_P(LoadedBank, IsTheFirstNumberOfTheLastLine) {
+    Put("index.txt", "Ann\r\n");
+    Put("money.txt", GetParam().bankFile);
+    StartLoadedPlayer(true);
+
+    EXPECT_TRUE(messages.shown.empty()) << GetParam().what;
+    EXPECT_EQ(Window().GameState.Bank, GetParam().bank) << GetParam().what;
+    EXPECT_EQ(Window().lblMoney->Caption(), QString::number(GetParam().bank));
+    EXPECT_TRUE(Window().GameState.GameStarted);
+    EXPECT_TRUE(OnGameScreen());
+    EXPECT_TRUE(StartControlsHidden());
+    EXPECT_EQ(Window().gambler->Caption(), "Player1");
+}
+
+INSTANTIATE_TEST_SUITE_P(BankFile, LoadedBank,
+                         testing::Values(BankCase{"250 without an end", "250", 250},
+                                         BankCase{"two lines", "100\r\n200\r\n", 200},
+                                         BankCase{"two on one line", "100 200\r\n", 100},
+                                         BankCase{"a trailing blank line", "1000\r\n\r\n", 1000},
+                                         BankCase{"trailing blanks", "1000\r\n  \t \r\n ", 1000},
+                                         BankCase{"an empty file", "", 0},
+                                         BankCase{"the lowest value", "-2147483648\r\n", INT32_MIN},
+                                         BankCase{"$FF", "$FF", 255}, BankCase{"0x10", "0x10\r\n", 16},
+                                         BankCase{"Ctrl-Z ends the text",
+                                                  "300\r\n\x1A"
+                                                  "400\r\n",
+                                                  300}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+struct BankErrorCase {
+    const char* what;
+    std::optional<QByteArray> bankFile; // nothing: no bank file
+    QString error;
+};
+
+class BankError : public PlayerTest, public testing::WithParamInterface<BankErrorCase> {};
+
+TEST_P(BankError, LeavesTheGameStartedWithTheBankAsItWas) {
+    Put("index.txt", "Ann\r\n");
+    if (GetParam().bankFile)
+        Put("money.txt", *GetParam().bankFile);
+    StartLoadedPlayer(true);
+
+    EXPECT_EQ(Errors(), QStringList{GetParam().error}) << GetParam().what;
+    EXPECT_TRUE(Window().GameState.GameStarted);
+    EXPECT_TRUE(OnGameScreen());
+    EXPECT_EQ(Window().GameState.Bank, 0);
+    EXPECT_EQ(Window().lblMoney->Caption(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BankFile, BankError,
+    testing::Values(BankErrorCase{"no file", std::nullopt, "File not found."},
+                    BankErrorCase{"12abc", QByteArray("12abc\r\n"), "Invalid numeric input."},
+                    BankErrorCase{"above the range", QByteArray("2147483648\r\n"), "Invalid numeric input."},
+                    BankErrorCase{"a bad second line", QByteArray("100\r\nabc\r\n"),
+                                  "Invalid numeric input."}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(PlayerTest, AFolderInPlaceOfTheBankFileIsAccessDenied) {
+    Put("index.txt", "Ann\r\n");
+    ASSERT_TRUE(QDir().mkdir(PathOf("money.txt")));
+    StartLoadedPlayer(true);
+    EXPECT_EQ(Errors(), QStringList{"File access denied."});
+    EXPECT_TRUE(Window().GameState.GameStarted);
+}
+
+TEST_F(PlayerTest, StartWithoutChoosingTheNameKeepsAnEmptyBankButReadsTheFile) {
+    Put("index.txt", "Ann\r\n");
+    Put("money.txt", "700\r\n");
+    StartLoadedPlayer(false);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(OnGameScreen());
+    EXPECT_EQ(Window().lblMoney->Caption(), "");
+    EXPECT_EQ(Window().GameState.Bank, 0);
+    EXPECT_EQ(Window().GameState.LoadedBank, 700);
+
+    // The empty money label cannot be saved; the old bank file stays.
+    Menu(Window().Player1);
+    EXPECT_EQ(Errors(), QStringList{"'' is not a valid integer value."});
+    EXPECT_EQ(Infos(), QStringList{});
+    EXPECT_EQ(Get("money.txt"), "700\r\n");
+}
+
+TEST_F(PlayerTest, StartWithoutChoosingTheNameStillNeedsTheBankFile) {
+    Put("index.txt", "Ann\r\n");
+    StartLoadedPlayer(false);
+    EXPECT_EQ(Errors(), QStringList{"File not found."});
+    EXPECT_TRUE(OnGameScreen());
+}
+
+TEST_F(PlayerTest, LoadedBankReplacesTheNewPlayersThousand) {
+    Put("index.txt", "Bob\r\n");
+    Put("money.txt", "2500\r\n");
+    StartNewPlayer(QString("Ann"));
+    Menu(Window().Load1);
+    EXPECT_TRUE(LoadOfferShown());
+    EXPECT_TRUE(OnGameScreen()); // the offer lies over the game screen
+    EXPECT_EQ(Window().Name1->Caption(), "Ann");
+    Click(Window().Name1);
+    Click(Window().lblStart);
+    EXPECT_EQ(Window().lblMoney->Caption(), "2500");
+    EXPECT_EQ(Window().GameState.Bank, 2500);
+    EXPECT_EQ(Window().gambler->Caption(), "Ann");
+}
+
+TEST_F(PlayerTest, LoadThenNewThenStartWritesThePlayerFile) {
+    Put("index.txt", "Bob\r\n");
+    Menu(Window().Load1);
+    Menu(Window().New1);
+    EXPECT_TRUE(NameEntryShown());
+    TypeName("Ann");
+    Click(Window().lblNew);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Get("index.txt"), "Ann\r\n");
+    EXPECT_EQ(Window().GameState.Bank, 1000);
+}
+
+// ---- refusals once a game has started ----
+
+TEST_F(PlayerTest, NewAfterASpinIsRefusedButStillStopsTheDrawsAndMarksTheHistory) {
+    StartNewPlayer(QString("Ann"));
+    Spin();
+    ASSERT_TRUE(Window().GameState.GameStarted);
+    Window().Timer6.SetEnabled(true);
+    Window().Timer7.SetEnabled(true);
+
+    Menu(Window().New1);
+    EXPECT_EQ(Infos(), QStringList{"Info: Please restart application first"});
+    EXPECT_TRUE(StartControlsHidden());
+    EXPECT_TRUE(OnGameScreen());
+    EXPECT_FALSE(Window().Timer6.Enabled());
+    EXPECT_FALSE(Window().Timer7.Enabled());
+    for (platform::Memo* column : {Window().memLines, Window().MemLines2, Window().MemLines3})
+        EXPECT_EQ(column->Lines().value(column->LineCount() - 1), "**") << column->objectName().toStdString();
+}
+
+TEST_F(PlayerTest, LoadAfterAStartIsRefusedButStillStopsTheDrawsAndMarksTheHistory) {
+    Put("index.txt", "Ann\r\n");
+    Put("money.txt", "300\r\n");
+    StartLoadedPlayer(true);
+    Window().Timer6.SetEnabled(true);
+    Window().Timer7.SetEnabled(true);
+    const int rows = Window().memLines->LineCount();
+
+    Menu(Window().Load1);
+    EXPECT_EQ(Infos(), QStringList{"Error: Can not load file. Please restart program"});
+    EXPECT_TRUE(StartControlsHidden());
+    EXPECT_FALSE(Window().Timer6.Enabled());
+    EXPECT_FALSE(Window().Timer7.Enabled());
+    EXPECT_EQ(Window().memLines->LineCount(), rows + 1);
+    for (platform::Memo* column : {Window().memLines, Window().MemLines2, Window().MemLines3})
+        EXPECT_EQ(column->Lines().value(column->LineCount() - 1), "**");
+}
+
+TEST_F(PlayerTest, NewAndLoadMarkTheHistoryOnTheStartScreenToo) {
+    Put("index.txt", "Ann\r\n");
+    Menu(Window().New1);
+    Menu(Window().Load1);
+    for (platform::Memo* column : {Window().memLines, Window().MemLines2, Window().MemLines3})
+        EXPECT_EQ(column->Lines(), (QStringList{"**", "**"}));
+    EXPECT_FALSE(Window().Timer6.Enabled());
+    EXPECT_FALSE(Window().Timer7.Enabled());
+}
+
+// ---- Save and Close ----
+
+TEST_F(PlayerTest, SaveIsRefusedBeforeTheFirstSpinAndWritesAfterIt) {
+    StartNewPlayer(QString("Ann"));
+    Menu(Window().Player1);
+    EXPECT_EQ(Infos(), QStringList{"Error: Nothing to Save"});
+    EXPECT_FALSE(Exists("money.txt"));
+
+    Spin();
+    Menu(Window().Player1);
+    EXPECT_EQ(Infos(), (QStringList{"Error: Nothing to Save", "Saved"}));
+    EXPECT_EQ(Get("money.txt"), "1000\r\n");
+    EXPECT_EQ(Window().GameState.LoadedBank, 1000);
+}
+
+struct SavedBytesCase {
+    QByteArray loaded;
+    QByteArray saved;
+};
+
+class SavedBytes : public PlayerTest, public testing::WithParamInterface<SavedBytesCase> {};
+
+TEST_P(SavedBytes, AreTheBankInDecimalAndCrLf) {
+    Put("index.txt", "Ann\r\n");
+    Put("money.txt", GetParam().loaded);
+    StartLoadedPlayer(true);
+    Menu(Window().Player1);
+    EXPECT_EQ(Infos(), QStringList{"Saved"});
+    EXPECT_EQ(Get("money.txt"), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(BankFile, SavedBytes,
+                         testing::Values(SavedBytesCase{"1000", "1000\r\n"},
+                                         SavedBytesCase{"$3E8", "1000\r\n"},
+                                         SavedBytesCase{" -15 \r\n\r\n", "-15\r\n"},
+                                         SavedBytesCase{"-2147483648", "-2147483648\r\n"},
+                                         SavedBytesCase{"0", "0\r\n"}));
+
+// A game loaded with 300 and ready to be saved over a bank file holding 300.
+class FailedSave : public PlayerTest {
+protected:
+    void SetUp() override {
+        Put("index.txt", "Ann\r\n");
+        Put("money.txt", "300\r\n");
+        StartLoadedPlayer(true);
+        ASSERT_EQ(Window().GameState.Bank, 300);
+        Window().lblMoney->SetCaption("450"); // as the money label shows after a win
+    }
+    QStringList FolderEntries() const {
+        return QDir(PathOf(".")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST_F(FailedSave, PartWayLeavesTheOldFileWholeAndShowsNoSaved) {
+    {
+        FileSizeLimit limit(2);
+        Menu(Window().Player1);
+    }
+    EXPECT_EQ(Errors(), QStringList{QString("I/O error %1.").arg(EFBIG)});
+    EXPECT_EQ(Infos(), QStringList{});
+    EXPECT_EQ(Get("money.txt"), "300\r\n");
+    EXPECT_EQ(FolderEntries(), (QStringList{"index.txt", "money.txt"}));
+    EXPECT_EQ(Window().GameState.LoadedBank, 450); // taken before the file was touched
+}
+
+TEST_F(FailedSave, AReadOnlyBankFileIsAccessDeniedAndStaysUnchanged) {
+    ASSERT_EQ(::chmod(PathOf("money.txt").toLocal8Bit().constData(), 0444), 0);
+    ASSERT_EQ(::chmod(PathOf(".").toLocal8Bit().constData(), 0777), 0);
+    {
+        Unprivileged user;
+        ASSERT_FALSE(user.Failed());
+        Menu(Window().Player1);
+        Menu(Window().Leave1);
+    }
+    EXPECT_EQ(Errors(), (QStringList{"File access denied.", "File access denied."}));
+    EXPECT_EQ(Infos(), QStringList{});
+    EXPECT_EQ(Get("money.txt"), "300\r\n");
+    EXPECT_TRUE(Window().isVisible()); // Close did not close
+}
+
+TEST_F(FailedSave, AFolderInPlaceOfTheBankFileKeepsTheWindowOpen) {
+    ASSERT_TRUE(QFile::remove(PathOf("money.txt")));
+    ASSERT_TRUE(QDir().mkdir(PathOf("money.txt")));
+    Menu(Window().Player1);
+    Menu(Window().Leave1);
+    EXPECT_EQ(Errors(), (QStringList{"File access denied.", "File access denied."}));
+    EXPECT_EQ(Infos(), QStringList{});
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_TRUE(QFileInfo(PathOf("money.txt")).isDir());
+}
+
+TEST_F(FailedSave, ABadMoneyCaptionWritesNothing) {
+    Window().lblMoney->SetCaption("12 Euro");
+    Menu(Window().Player1);
+    EXPECT_EQ(Errors(), QStringList{"'12 Euro' is not a valid integer value."});
+    EXPECT_EQ(Get("money.txt"), "300\r\n");
+    EXPECT_EQ(Window().GameState.LoadedBank, 300);
+}
+
+TEST_F(PlayerTest, CloseBeforeAnyStartWritesNothingAndEndsTheProgram) {
+    Menu(Window().Leave1);
+    EXPECT_EQ(Infos(), QStringList{"Info: Save file failed, Application Closed"});
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_FALSE(Exists("money.txt"));
+    EXPECT_FALSE(Exists("index.txt"));
+}
+
+TEST_F(PlayerTest, CloseAfterAStartSavesAndEndsTheProgram) {
+    Put("index.txt", "Ann\r\n");
+    Put("money.txt", "$10\r\n");
+    StartLoadedPlayer(true);
+    Menu(Window().Leave1);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Get("money.txt"), "16\r\n");
+    EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(PlayerTest, TheCloseBoxEndsTheProgramWithoutSaving) {
+    Put("index.txt", "Ann\r\n");
+    Put("money.txt", "$10\r\n");
+    StartLoadedPlayer(true);
+    Window().close();
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_EQ(Get("money.txt"), "$10\r\n");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+} // namespace
