@@ -1,0 +1,167 @@
+// Bets placed by clicking the table: the bet written, the charge, the bet log's
+// exact line and the marker at its anchor plus offset.
+
+#include "platform/GraphicControls.h"
+#include "platform/Memo.h"
+#include "platform/RadioButton.h"
+#include "platform/Surface.h"
+#include "support/WindowFixture.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using BetField = std::function<std::int32_t&(TGameState&)>;
+
+struct FieldCase {
+    QString control; // the hot-spot clicked
+    BetField bet;
+    std::int32_t code;
+    QString logLine; // with the 10 chip
+    int marker;      // the number of its Shape
+    QString anchor;
+    int offset;
+};
+
+BetField Slot(std::size_t slot) {
+    return [slot](TGameState& state) -> std::int32_t& { return state.NumberBets.at(slot); };
+}
+BetField Member(std::int32_t TGameState::*field) {
+    return [field](TGameState& state) -> std::int32_t& { return state.*field; };
+}
+
+std::vector<FieldCase> AllFields() {
+    const QStringList numberLines{
+        "10 on one",        "10 on two",         "10 on three",       "10 on four",       "10 on five",
+        "10 on six",        "10 on seven",       "10 on eight",       "10 on nine",       "10 on ten",
+        "10 on eleven",     "10 on twelve",      "10 on thirteen",    "10 on fourteen",   "10 on fifteen",
+        "10 on sixteen",    "10 on seventeen",   "10 on eighteen",    "10 on nineteen",   "10 on twenty",
+        "10 on twenty-one", "10 on twentytwo",   "10 on twentythree", "10 on twentyfour", "10 on twentyfive",
+        "10 on twentysix",  "10 on twentyseven", "10 on twentyeight", "10 on twentynine", "10 on thirty",
+        "10 on thirtyone",  "10 on thirtytwo",   "10 on thirtythree", "10 on thirtyfour", "10 on thirtfive",
+        "10 on thirtysix"};
+    std::vector<FieldCase> cases;
+    for (int n = 1; n <= 36; ++n) {
+        const QString name = QString("num%1").arg(n);
+        cases.push_back({name, Slot(n - 1), n, numberLines[n - 1], n + 5, name, 0});
+    }
+    const std::vector<FieldCase> others{
+        {"dubzero", Slot(36), 37, "10 on Zero", 54, "dubzero", 0},
+        {"Image3", Slot(36), 37, "10 on Zero", 54, "dubzero", 0},
+        {"red", Member(&TGameState::ColourBet), 1, "10 on Red", 44, "red", 7},
+        {"black", Member(&TGameState::ColourBet), 2, "10 on Black", 45, "black", 7},
+        {"half1", Member(&TGameState::HalfBet), 1, "10 on 1-18", 46, "half1", 7},
+        {"half2", Member(&TGameState::HalfBet), 2, "10 on 19-36", 47, "half2", 7},
+        {"even", Member(&TGameState::ParityBet), 1, "10 on Even", 48, "even", 7},
+        {"odd", Member(&TGameState::ParityBet), 2, "10 on Odd", 49, "odd", 5},
+        {"firstthird", Member(&TGameState::DozenBet), 1, "10 on 1-12", 50, "firstthird", 8},
+        {"firstthird2", Member(&TGameState::DozenBet), 1, "10 on 1-12", 50, "firstthird", 8},
+        {"secondthird", Member(&TGameState::DozenBet), 2, "10 on 13-24", 51, "secondthird", 8},
+        {"secondthird2", Member(&TGameState::DozenBet), 2, "10 on 13-24", 51, "secondthird", 8},
+        {"thirdthird", Member(&TGameState::DozenBet), 3, "10 on 25-36", 52, "thirdthird", 8},
+        {"thirdthird2", Member(&TGameState::DozenBet), 3, "10 on 25-36", 52, "thirdthird", 8},
+        {"col1", Member(&TGameState::ColumnBet), 1, "10 on Column 1", 53, "col1", 0},
+        {"col2", Member(&TGameState::ColumnBet), 2, "10 on Column 2", 56, "col2", 0},
+        {"col3", Member(&TGameState::ColumnBet), 3, "10 on Column 3", 55, "col3", 0},
+    };
+    cases.insert(cases.end(), others.begin(), others.end());
+    return cases;
+}
+
+class BetsTest : public WindowTest {
+protected:
+    BetsTest() {
+        Window().Timer6.SetEnabled(false);
+        Window().Timer7.SetEnabled(false);
+        Window().ShowGameControls();
+        Window().HideStartControls();
+    }
+    TGameState& State() { return Window().GameState; }
+    platform::GraphicControl* Control(const QString& name) { return Window().Client().Find(name); }
+    void Click(const QPoint& point) { ClickAt(point.x(), point.y()); }
+    QString LastLogLine() { return Window().memStat->Lines().value(Window().memStat->LineCount() - 1); }
+};
+
+TEST_F(BetsTest, EveryFieldTakesItsBetChargesLogsAndMarks) {
+    State().Bank = 1000;
+    Window().bet10->Check();
+    std::int32_t bank = 1000;
+    int lines = 0;
+    for (const FieldCase& field : AllFields()) {
+        SCOPED_TRACE(field.control.toStdString());
+        platform::GraphicControl* hotSpot = Control(field.control);
+        ASSERT_NE(hotSpot, nullptr);
+        const QPoint centre = hotSpot->Rect().center();
+        ASSERT_EQ(Window().Client().ControlAt(centre), hotSpot);
+        field.bet(State()) = 0;
+
+        Click(centre);
+
+        EXPECT_EQ(field.bet(State()), field.code);
+        bank -= 10;
+        EXPECT_EQ(State().Bank, bank);
+        EXPECT_EQ(Window().lblMoney->Caption(), QString::number(bank));
+        EXPECT_EQ(Window().memStat->LineCount(), ++lines);
+        EXPECT_EQ(LastLogLine(), field.logLine);
+        platform::Shape* marker = Window().BetMarker(field.marker);
+        const platform::GraphicControl* anchor = Control(field.anchor);
+        EXPECT_TRUE(marker->Visible());
+        EXPECT_EQ(marker->Left(), anchor->Left() + field.offset);
+        EXPECT_EQ(marker->Top(), anchor->Top() + field.offset);
+        marker->Hide(); // so that it covers no field still to be clicked
+    }
+    EXPECT_EQ(State().RoundStake, 10 * lines);
+    EXPECT_EQ(State().NumberBets[37], 0) << "slot 37 is never written";
+}
+
+TEST_F(BetsTest, WithNoChipTheBetIsTakenUnchargedAndLogsTheLastStake) {
+    State().Bank = 1000;
+    Click(Control("red")->Rect().center());
+    EXPECT_EQ(LastLogLine(), "0 on Red");
+    EXPECT_EQ(State().ColourBet, 1);
+    EXPECT_TRUE(Window().BetMarker(44)->Visible());
+    EXPECT_EQ(State().Bank, 1000);
+    EXPECT_EQ(State().RoundStake, 0);
+
+    Window().bet50->Check();
+    Click(Control("even")->Rect().center());
+    Window().buff->Check();
+    Click(Control("black")->Rect().center());
+    EXPECT_EQ(LastLogLine(), "50 on Black");
+    EXPECT_EQ(State().Bank, 950);
+}
+
+TEST_F(BetsTest, ASecondChipOnANumberIsChargedAgainButHeldOnce) {
+    State().Bank = 1000;
+    Window().bet5->Check();
+    Click({411, 214});
+    // Now the marker lies over the top of num1 and swallows clicks there...
+    Click({405, 205});
+    EXPECT_EQ(Window().memStat->LineCount(), 1);
+    // ...while the strip below it still bets on 1.
+    Click({410, 224});
+    EXPECT_EQ(Window().memStat->Lines(), QStringList({"5 on one", "5 on one"}));
+    EXPECT_EQ(State().NumberBets[0], 1);
+    EXPECT_EQ(State().Bank, 990);
+}
+
+TEST_F(BetsTest, ALaterBetOfTheSameKindOverwritesTheEarlier) {
+    State().Bank = 1000;
+    Window().bet10->Check();
+    Click(Control("red")->Rect().center());
+    Click(Control("black")->Rect().center());
+    EXPECT_EQ(State().ColourBet, 2);
+    EXPECT_TRUE(Window().BetMarker(44)->Visible());
+    EXPECT_TRUE(Window().BetMarker(45)->Visible());
+    EXPECT_EQ(State().Bank, 980);
+}
+
+TEST_F(BetsTest, TheCornerSharedWithEvenBetsOnTheFirstDozen) {
+    Click({548, 324});
+    EXPECT_EQ(State().DozenBet, 1);
+    EXPECT_EQ(State().ParityBet, 0);
+    EXPECT_EQ(LastLogLine(), "0 on 1-12");
+}
+
+} // namespace

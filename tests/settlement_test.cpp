@@ -1,0 +1,290 @@
+// Settlement against a drawn number: which bets pay and how much, the counters,
+// the result marker, the aligned history columns and the cleared table.
+// Numbers are drawn through the clock: a test sets the clock to a millisecond
+// that the game's generator turns into the number it wants.
+
+#include "game/RandomGenerator.h"
+#include "platform/GraphicControls.h"
+#include "platform/Memo.h"
+#include "platform/RadioButton.h"
+#include "support/WindowFixture.h"
+
+#include <limits>
+#include <map>
+#include <vector>
+
+namespace {
+
+// The first millisecond of the day whose clock reading draws `number` (1 to 37).
+int MillisecondDrawing(std::int32_t number) {
+    static std::map<std::int32_t, int> found;
+    if (auto known = found.find(number); known != found.end()) {
+        return known->second;
+    }
+    for (int ms = 0; ms < 86'400'000; ++ms) {
+        std::uint32_t seed = 0;
+        ReseedFromClock(seed, platform::ManualClock(ms));
+        if (RandomBelow(seed, 38) == number) {
+            return found[number] = ms;
+        }
+    }
+    ADD_FAILURE() << "no millisecond draws " << number;
+    return 0;
+}
+
+using Handler = TRoulette::Handler;
+
+class SettlementTest : public WindowTest {
+protected:
+    SettlementTest() {
+        Window().Timer6.SetEnabled(false);
+        Window().Timer7.SetEnabled(false);
+        Window().ShowGameControls();
+        Window().HideStartControls();
+        State().Bank = 1000;
+    }
+    TGameState& State() { return Window().GameState; }
+    void Place(Handler bet) { (Window().*bet)(); }
+    // A draw of `number` and its settlement, as one timer tick runs them.
+    void DrawAndSettle(std::int32_t number) {
+        clock.Set(MillisecondDrawing(number));
+        Window().DrawNumber();
+        ASSERT_EQ(State().DrawnNumber, number);
+        Window().SettleRound();
+    }
+    void ExpectTableCleared() {
+        for (std::int32_t bet :
+             {State().ColourBet, State().HalfBet, State().ParityBet, State().DozenBet, State().ColumnBet}) {
+            EXPECT_EQ(bet, NoBet);
+        }
+        for (std::int32_t slot : State().NumberBets) {
+            EXPECT_EQ(slot, 0);
+        }
+    }
+};
+
+struct PayCase {
+    const char* name;
+    std::vector<Handler> bets; // placed with the 10 chip, which stays checked
+    std::int32_t drawn;
+    std::int32_t credit;
+};
+
+class Payouts : public SettlementTest, public ::testing::WithParamInterface<PayCase> {};
+
+TEST_P(Payouts, EachWinningKindPaysItsFactorTimesTheChip) {
+    Window().bet10->Check();
+    for (Handler bet : GetParam().bets) {
+        Place(bet);
+    }
+    const std::int32_t charged = 10 * static_cast<std::int32_t>(GetParam().bets.size());
+    ASSERT_EQ(State().Bank, 1000 - charged);
+    DrawAndSettle(GetParam().drawn);
+    EXPECT_EQ(State().Bank, 1000 - charged + GetParam().credit);
+    EXPECT_EQ(Window().lblMoney->Caption(), QString::number(State().Bank));
+    ExpectTableCleared();
+}
+
+using R = TRoulette;
+INSTANTIATE_TEST_SUITE_P(
+    BetKinds, Payouts,
+    ::testing::Values(
+        PayCase{"StraightWins", {&R::num7Click}, 7, 350}, PayCase{"StraightLoses", {&R::num7Click}, 8, 0},
+        PayCase{"TwoChipsOnOneNumberPayOnce", {&R::num7Click, &R::num7Click}, 7, 350},
+        PayCase{"ZeroBetWinsOnZero", {&R::dubzeroClick}, 37, 350},
+        PayCase{"ZeroBetLosesOnNumber", {&R::dubzeroClick}, 1, 0}, PayCase{"RedWins", {&R::redClick}, 1, 20},
+        PayCase{"RedLoses", {&R::redClick}, 2, 0}, PayCase{"BlackWins", {&R::blackClick}, 2, 20},
+        PayCase{"BlackLoses", {&R::blackClick}, 1, 0}, PayCase{"EvenWins", {&R::evenClick}, 2, 20},
+        PayCase{"EvenLoses", {&R::evenClick}, 1, 0}, PayCase{"OddWins", {&R::oddClick}, 1, 20},
+        PayCase{"OddLoses", {&R::oddClick}, 2, 0}, PayCase{"LowWinsOn18", {&R::half1Click}, 18, 20},
+        PayCase{"LowLosesOn19", {&R::half1Click}, 19, 0}, PayCase{"HighWinsOn19", {&R::half2Click}, 19, 20},
+        PayCase{"HighLosesOn18", {&R::half2Click}, 18, 0},
+        PayCase{"FirstDozenWinsOn12", {&R::firstthirdClick}, 12, 30},
+        PayCase{"FirstDozenLosesOn13", {&R::firstthird2Click}, 13, 0},
+        PayCase{"SecondDozenWinsOn13", {&R::secondthirdClick}, 13, 30},
+        PayCase{"SecondDozenWinsOn24", {&R::secondthird2Click}, 24, 30},
+        PayCase{"SecondDozenLosesOn25", {&R::secondthirdClick}, 25, 0},
+        PayCase{"ThirdDozenWinsOn25", {&R::thirdthirdClick}, 25, 30},
+        PayCase{"ThirdDozenLosesOn24", {&R::thirdthird2Click}, 24, 0},
+        PayCase{"Column1WinsOn34", {&R::col1Click}, 34, 30},
+        PayCase{"Column1LosesOn35", {&R::col1Click}, 35, 0},
+        PayCase{"Column2WinsOn35", {&R::col2Click}, 35, 30},
+        PayCase{"Column3WinsOn36", {&R::col3Click}, 36, 30},
+        PayCase{"Column3LosesOn34", {&R::col3Click}, 34, 0},
+        PayCase{
+            "EveryKindWinsOnOne",
+            {&R::num1Click, &R::redClick, &R::oddClick, &R::half1Click, &R::firstthirdClick, &R::col1Click},
+            1,
+            350 + 20 + 20 + 20 + 30 + 30},
+        PayCase{"OnlyTheLastColourBetCounts", {&R::redClick, &R::blackClick}, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The zero pays a zero bet only: every outside bet loses.
+INSTANTIATE_TEST_SUITE_P(
+    Zero, Payouts,
+    ::testing::Values(PayCase{"Red", {&R::redClick}, 37, 0}, PayCase{"Black", {&R::blackClick}, 37, 0},
+                      PayCase{"Even", {&R::evenClick}, 37, 0}, PayCase{"Odd", {&R::oddClick}, 37, 0},
+                      PayCase{"Low", {&R::half1Click}, 37, 0}, PayCase{"High", {&R::half2Click}, 37, 0},
+                      PayCase{"Dozen1", {&R::firstthirdClick}, 37, 0},
+                      PayCase{"Dozen2", {&R::secondthirdClick}, 37, 0},
+                      PayCase{"Dozen3", {&R::thirdthirdClick}, 37, 0},
+                      PayCase{"Column1", {&R::col1Click}, 37, 0}, PayCase{"Column2", {&R::col2Click}, 37, 0},
+                      PayCase{"Column3", {&R::col3Click}, 37, 0},
+                      PayCase{"ZeroAmongThem", {&R::redClick, &R::dubzeroClick, &R::col3Click}, 37, 350}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using Counter = std::int32_t TGameState::*;
+const std::vector<std::pair<const char*, Counter>> AllCounters{
+    {"Red", &TGameState::RedCount},         {"Black", &TGameState::BlackCount},
+    {"Odd", &TGameState::OddCount},         {"Even", &TGameState::EvenCount},
+    {"Column1", &TGameState::Column1Count}, {"Column2", &TGameState::Column2Count},
+    {"Column3", &TGameState::Column3Count}, {"Low", &TGameState::LowCount},
+    {"High", &TGameState::HighCount},       {"Dozen1", &TGameState::Dozen1Count},
+    {"Dozen2", &TGameState::Dozen2Count},   {"Dozen3", &TGameState::Dozen3Count}};
+
+enum Column { Reds, Zeros, Blacks };
+
+struct OutcomeCase {
+    std::int32_t drawn;
+    std::vector<Counter> bumped;
+    Column column;
+};
+
+class Outcomes : public SettlementTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(Outcomes, TheNumberIsCountedMarkedAndWrittenInItsColumn) {
+    const OutcomeCase& outcome = GetParam();
+    const TGameState before = State();
+    DrawAndSettle(outcome.drawn);
+
+    for (const auto& [name, counter] : AllCounters) {
+        const bool bumped = std::ranges::find(outcome.bumped, counter) != outcome.bumped.end();
+        EXPECT_EQ(State().*counter, before.*counter + (bumped ? 1 : 0)) << name;
+    }
+    const std::array<platform::Memo*, 3> columns{Window().memLines, Window().MemLines2, Window().MemLines3};
+    const QString text = outcome.drawn == ZeroNumber ? "0" : QString::number(outcome.drawn);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(columns[c]->Lines(), QStringList{c == outcome.column ? text : ""}) << "column " << c;
+    }
+    const platform::GraphicControl* field =
+        outcome.drawn == ZeroNumber ? Window().Image3 : Window().NumberField(outcome.drawn);
+    EXPECT_EQ(Window().Marker->Left(), field->Left());
+    EXPECT_EQ(Window().Marker->Top(), field->Top());
+}
+
+constexpr auto Red = &TGameState::RedCount;
+constexpr auto Black = &TGameState::BlackCount;
+constexpr auto Odd = &TGameState::OddCount;
+constexpr auto Even = &TGameState::EvenCount;
+constexpr auto Col1 = &TGameState::Column1Count;
+constexpr auto Col2 = &TGameState::Column2Count;
+constexpr auto Col3 = &TGameState::Column3Count;
+constexpr auto Low = &TGameState::LowCount;
+constexpr auto High = &TGameState::HighCount;
+constexpr auto D1 = &TGameState::Dozen1Count;
+constexpr auto D2 = &TGameState::Dozen2Count;
+constexpr auto D3 = &TGameState::Dozen3Count;
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, Outcomes,
+                         ::testing::Values(OutcomeCase{36, {Red, Even, Col3, High, D3}, Reds},
+                                           OutcomeCase{5, {Red, Odd, Col2, Low, D1}, Reds},
+                                           OutcomeCase{12, {Red, Even, Col3, Low, D1}, Reds},
+                                           OutcomeCase{13, {Black, Odd, Col1, Low, D2}, Blacks},
+                                           OutcomeCase{18, {Red, Even, Col3, Low, D2}, Reds},
+                                           OutcomeCase{19, {Red, Odd, Col1, High, D2}, Reds},
+                                           OutcomeCase{24, {Black, Even, Col3, High, D2}, Blacks},
+                                           OutcomeCase{25, {Red, Odd, Col1, High, D3}, Reds},
+                                           OutcomeCase{35, {Black, Odd, Col2, High, D3}, Blacks},
+                                           OutcomeCase{ZeroNumber, {}, Zeros}),
+                         [](const auto& info) { return "Drawn" + std::to_string(info.param.drawn); });
+
+TEST_F(SettlementTest, PayoutFollowsTheChipCheckedAtSettlement) {
+    Window().bet5->Check();
+    Place(&R::redClick);
+    Window().buff->Check();
+    Window().bet50->Check();
+    DrawAndSettle(1);
+    EXPECT_EQ(State().Bank, 1000 - 5 + 100);
+}
+
+TEST_F(SettlementTest, WithNoChipCheckedWinsPayNothingYetTheTableClears) {
+    Window().bet10->Check();
+    Place(&R::num1Click);
+    Place(&R::redClick);
+    Window().buff->Check();
+    DrawAndSettle(1);
+    EXPECT_EQ(State().Bank, 980);
+    ExpectTableCleared();
+}
+
+TEST_F(SettlementTest, ADozenBetLosesOnAZeroAfterANumberOfThatDozen) {
+    DrawAndSettle(1);
+    Window().bet10->Check();
+    Place(&R::firstthirdClick);
+    DrawAndSettle(ZeroNumber);
+    EXPECT_EQ(State().Bank, 990);
+    EXPECT_EQ(State().ResultDozen, Undrawn);
+}
+
+TEST_F(SettlementTest, SettlementClearsChipsAndMarkersAndStopsTheEndTest) {
+    Window().bet10->Check();
+    for (Handler bet :
+         {&R::num1Click, &R::num36Click, &R::dubzeroClick, &R::redClick, &R::blackClick, &R::half1Click,
+          &R::half2Click, &R::evenClick, &R::oddClick, &R::firstthirdClick, &R::secondthirdClick,
+          &R::thirdthirdClick, &R::col1Click, &R::col2Click, &R::col3Click}) {
+        Place(bet);
+    }
+    Window().BetMarker(42)->Show(); // a spare marker no settlement touches
+    Window().Timer1.SetEnabled(true);
+    DrawAndSettle(2);
+
+    EXPECT_TRUE(Window().buff->Checked());
+    for (auto* chip : Window().ChipButtons()) {
+        EXPECT_FALSE(chip->Checked());
+    }
+    EXPECT_FALSE(Window().Timer1.Enabled());
+    for (int shape = 6; shape <= 56; ++shape) {
+        EXPECT_EQ(Window().BetMarker(shape)->Visible(), shape == 42) << "Shape" << shape;
+    }
+}
+
+TEST_F(SettlementTest, WithBuffAlreadyCheckedTheEndTestRunsOn) {
+    Window().buff->Check();
+    Window().Timer1.SetEnabled(true);
+    DrawAndSettle(2);
+    EXPECT_TRUE(Window().Timer1.Enabled());
+}
+
+TEST_F(SettlementTest, HistoryColumnsStayAlignedRowByRow) {
+    for (std::int32_t number : {7, ZeroNumber, 2, 36, ZeroNumber}) {
+        DrawAndSettle(number);
+    }
+    EXPECT_EQ(Window().memLines->Lines(), QStringList({"7", "", "", "36", ""}));
+    EXPECT_EQ(Window().MemLines2->Lines(), QStringList({"", "0", "", "", "0"}));
+    EXPECT_EQ(Window().MemLines3->Lines(), QStringList({"", "", "2", "", ""}));
+}
+
+TEST_F(SettlementTest, CountersStopAtTheirLimit) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    State().RedCount = Max;
+    State().LowCount = Max;
+    DrawAndSettle(1);
+    EXPECT_EQ(State().RedCount, Max);
+    EXPECT_EQ(State().LowCount, Max);
+    EXPECT_EQ(State().OddCount, 1);
+}
+
+TEST_F(SettlementTest, CountOutcomeIgnoresCodesOutsideItsRange) {
+    const TGameState before = State();
+    Window().CountOutcome(ZeroCategory, ZeroCategory, ZeroCategory);
+    Window().CountOutcome(Undrawn, 0, 4);
+    for (const auto& [name, counter] : AllCounters) {
+        EXPECT_EQ(State().*counter, before.*counter) << name;
+    }
+    Window().CountOutcome(2, 1, 2);
+    EXPECT_EQ(State().BlackCount, before.BlackCount + 1);
+    EXPECT_EQ(State().EvenCount, before.EvenCount + 1);
+    EXPECT_EQ(State().Column2Count, before.Column2Count + 1);
+}
+
+} // namespace
