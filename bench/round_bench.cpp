@@ -1,0 +1,91 @@
+// A draw with its settlement, as every SPIN end and every automatic draw runs
+// them: on an empty table, and after a round of three bets with a chip.
+#include "app/Unit1.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/Memo.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RadioButton.h"
+#include "platform/Scheduler.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Game {
+    Game() {
+        window.Timer6.SetEnabled(false);
+        window.Timer7.SetEnabled(false);
+        window.ShowGameControls();
+        window.HideStartControls();
+        window.show();
+    }
+    platform::VirtualScheduler scheduler;
+    platform::RecordingMessageBoxes messages;
+    // From noon on, one millisecond later at every reading, so the draws vary.
+    platform::ManualClock clock{12 * 3600 * 1000, 1};
+    TRoulette window{Services{scheduler, messages, clock}};
+};
+
+// The history columns grow by a row per draw; a long run is cut back now and
+// then, outside the timing, so that every figure is for a history of at most
+// this many rows.
+constexpr int HistoryRows = 1000;
+
+void ClearHistoryNowAndThen(benchmark::State& state, Game& game, std::int64_t& draws) {
+    if (++draws % HistoryRows == 0) {
+        state.PauseTiming();
+        game.window.memLines->Clear();
+        game.window.MemLines2->Clear();
+        game.window.MemLines3->Clear();
+        state.ResumeTiming();
+    }
+}
+
+void BM_DrawAndSettleEmptyTable(benchmark::State& state) {
+    Game game;
+    std::int64_t draws = 0;
+    for (auto _ : state) {
+        game.window.DrawNumber();
+        game.window.SettleRound();
+        benchmark::DoNotOptimize(game.window.GameState.DrawnNumber);
+        ClearHistoryNowAndThen(state, game, draws);
+    }
+}
+
+void BM_ThreeBetsDrawAndSettle(benchmark::State& state) {
+    Game game;
+    std::int64_t draws = 0;
+    for (auto _ : state) {
+        game.window.GameState.Bank = 1'000'000;
+        game.window.bet10->Check();
+        game.window.num7Click();
+        game.window.redClick();
+        game.window.firstthirdClick();
+        game.window.DrawNumber();
+        game.window.SettleRound();
+        benchmark::DoNotOptimize(game.window.GameState.Bank);
+        ClearHistoryNowAndThen(state, game, draws);
+        if (draws % 20 == 0) {
+            state.PauseTiming();
+            game.window.memStat->Clear();
+            state.ResumeTiming();
+        }
+    }
+}
+
+BENCHMARK(BM_DrawAndSettleEmptyTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThreeBetsDrawAndSettle)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
