@@ -401,6 +401,21 @@ TEST_F(PlayerTest, LoadAfterAStartIsRefusedButStillStopsTheDrawsAndMarksTheHisto
         EXPECT_EQ(column->Lines().value(column->LineCount() - 1), "**");
 }
 
+// The name entry can lie over a started game: New before the first SPIN, then SPIN.
+TEST_F(PlayerTest, RefusedLoadStillHidesTheNameEntryButRefusedNewChangesNoScreen) {
+    StartNewPlayer(QString("Ann"));
+    Menu(Window().New1);
+    Spin();
+    ASSERT_TRUE(NameEntryShown());
+
+    Menu(Window().New1);
+    EXPECT_TRUE(NameEntryShown());
+    Menu(Window().Load1);
+    EXPECT_TRUE(StartControlsHidden());
+    EXPECT_EQ(Infos(), (QStringList{"Info: Please restart application first",
+                                    "Error: Can not load file. Please restart program"}));
+}
+
 TEST_F(PlayerTest, NewAndLoadMarkTheHistoryOnTheStartScreenToo) {
     Put("index.txt", "Ann\r\n");
     Menu(Window().New1);
