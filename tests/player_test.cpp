@@ -352,6 +352,21 @@ TEST_F(PlayerTest, LoadedBankReplacesTheNewPlayersThousand) {
     EXPECT_EQ(Window().gambler->Caption(), "Ann");
 }
 
+// Every automatic draw checks the no-chip button of the same radio group.
+TEST_F(PlayerTest, AnAutomaticDrawUnchecksTheChosenNameSoStartKeepsTheBank) {
+    Put("index.txt", "Ann\r\n");
+    Put("money.txt", "700\r\n");
+    Menu(Window().Load1);
+    Click(Window().Name1);
+    Menu(Window().Create1);
+    Advance(400);
+    EXPECT_FALSE(Window().Name1->Checked());
+    Click(Window().lblStart);
+    EXPECT_EQ(Window().GameState.Bank, 0);
+    EXPECT_EQ(Window().lblMoney->Caption(), "");
+    EXPECT_EQ(Window().GameState.LoadedBank, 700);
+}
+
 TEST_F(PlayerTest, LoadThenNewThenStartWritesThePlayerFile) {
     Put("index.txt", "Bob\r\n");
     Menu(Window().Load1);
