@@ -1,0 +1,75 @@
+// One ball step with its repaint on the offscreen platform, beside the
+// position formula alone and a full repaint of the client area, so the ratios
+// show in one run.
+#include "app/Unit1.h"
+#include "game/BallPosition.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Scheduler.h"
+#include "platform/Surface.h"
+
+#include <QApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The game screen, shown, with no timer running: only the benchmark moves the ball.
+struct Game {
+    Game() {
+        window.Timer5.SetEnabled(false);
+        window.Timer6.SetEnabled(false);
+        window.Timer7.SetEnabled(false);
+        window.ShowGameControls();
+        window.HideStartControls();
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    platform::VirtualScheduler scheduler;
+    platform::RecordingMessageBoxes messages;
+    platform::ManualClock clock;
+    TRoulette window{Services{scheduler, messages, clock}};
+};
+
+void BM_BallPlace(benchmark::State& state) {
+    double angle = 1.0;
+    for (auto _ : state) {
+        angle += ball::AngleStep;
+        benchmark::DoNotOptimize(ball::PlaceAt(angle, 63, {187, 175, 11, 11}));
+    }
+}
+
+// The step and the paint it asks for, as the event loop would deliver it.
+void BM_BallStepWithRepaint(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        game.window.Timer4Timer();
+        QCoreApplication::processEvents();
+    }
+}
+
+// What a step would cost if it repainted the whole client area.
+void BM_FullClientRepaint(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        game.window.Client().update();
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_BallPlace);
+BENCHMARK(BM_BallStepWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullClientRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
