@@ -49,6 +49,18 @@ void BM_BallStepWithRepaint(benchmark::State& state) {
     }
 }
 
+// One flicker of the wheel picture, shown and hidden, each with its repaint:
+// about 6.7 of these a second run beside the 100 ball steps.
+void BM_WheelFlicker(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        game.window.Timer3Timer();
+        QCoreApplication::processEvents();
+        game.window.Timer2Timer();
+        QCoreApplication::processEvents();
+    }
+}
+
 // What a step would cost if it repainted the whole client area.
 void BM_FullClientRepaint(benchmark::State& state) {
     Game game;
@@ -60,6 +72,7 @@ void BM_FullClientRepaint(benchmark::State& state) {
 
 BENCHMARK(BM_BallPlace);
 BENCHMARK(BM_BallStepWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WheelFlicker)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullClientRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace

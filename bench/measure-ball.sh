@@ -56,6 +56,20 @@ start_ball() {
     click 168 637 # buff: no more stop tests, the ball runs on
 }
 
+# On a loaded machine a click can come too early (before the ball started) or
+# too late (after the spin ended); then the ball stands, and we try again.
+start_ball_surely() {
+    for _ in 1 2 3 4; do
+        start_ball
+        if ball_moves; then
+            return 0
+        fi
+        sleep 1
+    done
+    echo "FAIL: $1: the ball does not move" >&2
+    exit 1
+}
+
 # The wheel area of the screen, as a checksum: it changes while the ball runs.
 wheel_shot() { import -window root -crop 190x180+$((X + 470))+$((Y + menu + 20)) rgb:- | md5sum; }
 ball_moves() {
@@ -81,8 +95,7 @@ pid=$!
 open_game
 sleep 1.5
 idle_cpu=$(measure_cpu "$pid")
-start_ball
-ball_moves || { echo "FAIL: the game's ball does not move" >&2; exit 1; }
+start_ball_surely game
 sleep 1.2 # let the screen grab's stall pass
 game_cpu=$(measure_cpu "$pid")
 ball_moves || { echo "FAIL: the game's ball stopped during the measurement" >&2; exit 1; }
@@ -93,8 +106,7 @@ wait "$pid" 2>/dev/null || true
 "$rate" $((window_s + 14)) 2>"$work/rate.log" &
 pid=$!
 open_game
-start_ball
-ball_moves || { echo "FAIL: ball_rate's ball does not move" >&2; exit 1; }
+start_ball_surely ball_rate
 sleep 1.2
 first=$(($(wc -l <"$work/rate.log") + 1))
 rate_cpu=$(measure_cpu "$pid")
