@@ -5,7 +5,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench fuzz format clean
+.PHONY: all deps configure build run test bench fuzz format clean package
 
 all: build
 
@@ -40,6 +40,14 @@ fuzz: deps
 	  $$(pkg-config --libs Qt6Core) -o $(FUZZ_BUILD)/textfile_fuzz
 	$(FUZZ_BUILD)/textfile_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=4096 \
 	  $(FUZZ_BUILD)/corpus tests/fuzz/seeds
+
+# The Debian package (roulette_<version>_<arch>.deb in PACKAGE_BUILD), built
+# in its own folder with the program alone; see packaging/README-install.md.
+PACKAGE_BUILD ?= build-package
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DROULETTE_BUILD_TESTS=OFF -DROULETTE_BUILD_BENCH=OFF -DROULETTE_BUILD_TOOLS=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
