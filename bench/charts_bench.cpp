@@ -1,6 +1,7 @@
 // The once-a-second pie rebuild of the five chart panels, with the window
-// narrow (panels out of view: nothing may be painted) and widened (each panel
-// repaints once), and the paint of the panels alone.
+// narrow (panels out of view: nothing may be painted) and widened (a panel
+// repaints once when its counts changed, not at all when they did not), and
+// the paint of the panels alone.
 #include "app/Unit1.h"
 #include "platform/ChartPanel.h"
 #include "platform/Clock.h"
@@ -70,11 +71,23 @@ struct Game {
     }
 };
 
-// The chart step of Timer5 and whatever painting it causes before the next event.
-void ChartStep(benchmark::State& state, bool widened) {
+// The chart step of Timer5 and whatever painting it causes before the next
+// event. With drawsBetween, a number is drawn before every step, as in the
+// random-number mode, so that every pie has changed; without, the counts stay
+// as they are, as on most seconds of a game.
+void ChartStep(benchmark::State& state, bool widened, bool drawsBetween) {
     Game game(widened);
     game.paints.count = 0;
     for (auto _ : state) {
+        if (drawsBetween) {
+            state.PauseTiming();
+            ++game.window.GameState.RedCount;
+            ++game.window.GameState.EvenCount;
+            ++game.window.GameState.Column1Count;
+            ++game.window.GameState.Dozen1Count;
+            ++game.window.GameState.LowCount;
+            state.ResumeTiming();
+        }
         game.window.Timer5Timer();
         QApplication::processEvents();
     }
@@ -82,10 +95,13 @@ void ChartStep(benchmark::State& state, bool widened) {
 }
 
 void BM_ChartStepOutOfView(benchmark::State& state) {
-    ChartStep(state, false);
+    ChartStep(state, false, true);
 }
-void BM_ChartStepInView(benchmark::State& state) {
-    ChartStep(state, true);
+void BM_ChartStepInViewUnchanged(benchmark::State& state) {
+    ChartStep(state, true, false);
+}
+void BM_ChartStepInViewAfterADraw(benchmark::State& state) {
+    ChartStep(state, true, true);
 }
 
 // The rebuild alone: clearing and refilling the five series.
@@ -119,7 +135,8 @@ void BM_LayoutOnePie(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ChartStepOutOfView)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChartStepInView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartStepInViewUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartStepInViewAfterADraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RebuildSeriesOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintFivePanels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutOnePie)->Unit(benchmark::kMicrosecond);

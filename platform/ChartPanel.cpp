@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <utility>
 
 namespace platform {
 
@@ -15,12 +16,30 @@ constexpr int kTitleTop = 2;
 
 void PieSeries::Clear() {
     slices_.clear();
-    panel_.update();
+    RepaintIfChanged();
 }
 
 void PieSeries::Add(double value, const QString& label, const QColor& colour) {
     slices_.push_back({value, label, colour});
-    panel_.update();
+    RepaintIfChanged();
+}
+
+// A clear and the adds after it come in one handler; the comparison waits
+// until that handler is done, so only the finished series is compared.
+void PieSeries::RepaintIfChanged() {
+    if (std::exchange(checkPending_, true)) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        &panel_,
+        [this] {
+            checkPending_ = false;
+            if (slices_ != shown_) {
+                shown_ = slices_;
+                panel_.update();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 ChartPanel::ChartPanel(QWidget* parent, const QString& name, QRect rect, const QColor& background,

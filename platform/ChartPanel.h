@@ -12,9 +12,10 @@
 namespace platform {
 
 // One pie series: slices in the order added. Clearing or adding only asks
-// the panel for a repaint; the pie is laid out and drawn when it paints, so a
-// rebuild costs next to nothing, and nothing at all is painted while the
-// panel is out of view.
+// the panel for a repaint, and only when the slices end up different from the
+// ones last shown: the game rebuilds its pies every second, mostly with the
+// same counts, and a rebuild that changes nothing should paint nothing. The
+// pie is laid out and drawn when it paints, and never while out of view.
 class PieSeries {
 public:
     using Slice = PieSlice;
@@ -26,8 +27,12 @@ public:
     const std::vector<Slice>& Slices() const { return slices_; }
 
 private:
+    void RepaintIfChanged();
+
     QWidget& panel_;
     std::vector<Slice> slices_;
+    std::vector<Slice> shown_;
+    bool checkPending_ = false;
 };
 
 // A caption painted on the panel in its colour, on the panel's background.

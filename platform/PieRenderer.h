@@ -16,6 +16,7 @@ struct PieSlice {
     double value;
     QString label;
     QColor colour;
+    bool operator==(const PieSlice&) const = default;
 };
 
 // A slice's share of the total as a mark shows it: "##0.## %", up to two

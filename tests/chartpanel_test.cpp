@@ -232,7 +232,8 @@ TEST_F(RenderedPanelTest, LabelsAndTitleArePaintedInTheirColours) {
 }
 
 // A panel placed beyond its parent's right edge is out of view: rebuilding its
-// pie must not paint it; once the parent is widened, a rebuild does.
+// pie must not paint it; once the parent is widened, a rebuild that changes the
+// slices paints it once, and one that leaves them as they were does not.
 TEST(ChartPanelViewTest, RebuildPaintsOnlyWhenInView) {
     QWidget window;
     window.resize(725, 644);
@@ -242,20 +243,23 @@ TEST(ChartPanelViewTest, RebuildPaintsOnlyWhenInView) {
     QApplication::processEvents();
     const PaintCounter paints(*panel);
 
-    const auto rebuild = [&] {
+    const auto rebuild = [&](double red, double black) {
         panel->Series().Clear();
-        panel->Series().Add(2, "", kRed);
-        panel->Series().Add(1, "", kBlack);
+        panel->Series().Add(red, "", kRed);
+        panel->Series().Add(black, "", kBlack);
+        QApplication::processEvents();
         QApplication::processEvents();
     };
-    rebuild();
+    rebuild(2, 1);
     EXPECT_EQ(paints.count, 0);
 
     window.resize(1004, 644);
     QApplication::processEvents();
     const int afterWidening = paints.count;
-    rebuild();
+    rebuild(3, 1);
     EXPECT_EQ(paints.count, afterWidening + 1) << "one paint for the whole rebuild";
+    rebuild(3, 1);
+    EXPECT_EQ(paints.count, afterWidening + 1) << "the same slices again need no paint";
 }
 
 } // namespace
