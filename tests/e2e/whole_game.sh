@@ -1,0 +1,262 @@
+#!/usr/bin/env bash
+# A whole game with a real mouse, in a real X server (Xvfb, no window manager):
+# a new player bets on red and on 12, spins, saves and closes; a second run
+# loads the saved player and gets the same bank back; a third run loads a
+# damaged bank file and shows the error box while the game stays alive.
+#   whole_game.sh path/to/roulette [folder for failure screenshots]
+set -euo pipefail
+program=$(realpath "${1:?usage: whole_game.sh path/to/roulette [shots folder]}")
+shots=$(realpath -m "${2:-e2e-shots}")
+
+if [[ -z "${ROULETTE_E2E_IN_X:-}" ]]; then
+    export ROULETTE_E2E_IN_X=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$program" "$shots"
+fi
+
+work=$(mktemp -d)
+pid=
+failed=
+trap 'rc=$?; ((rc == 0)) || [[ -n "$failed" ]] || fail_report "stopped with status $rc"
+      [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"; exit $rc' EXIT
+cd "$work"
+export QT_QPA_PLATFORM=xcb
+started=$(date +%s)
+step_name="start-up"
+
+# ---- Reporting -------------------------------------------------------------
+
+step() {
+    step_name=$1
+    echo "-- $step_name"
+}
+
+# Reports the step that failed, with a picture of the screen at that moment.
+fail_report() {
+    local picture
+    failed=1
+    mkdir -p "$shots"
+    picture="$shots/$(printf '%s' "$step_name" | tr -c 'a-zA-Z0-9' '-' | tr -s '-').png"
+    import -window root "$picture" 2>/dev/null || picture="(none)"
+    echo "FAIL at step '$step_name': $*"
+    echo "screenshot: $picture"
+}
+fail() {
+    fail_report "$@"
+    exit 1
+}
+
+# Runs a test until it passes, at most the given seconds.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
+# ---- The program and its window ---------------------------------------------
+
+# Starts the game in the working folder and finds its window and client area.
+launch() {
+    "$program" &
+    pid=$!
+    main=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" --name '^Roulette$' | head -n 1) ||
+        fail "no window titled Roulette appeared"
+    local X Y WIDTH HEIGHT WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    menu_bar=$((HEIGHT - 644))
+    origin_x=$X
+    origin_y=$((Y + menu_bar))
+    ((menu_bar > 10 && menu_bar < 40)) || fail "unexpected window height $HEIGHT"
+}
+
+alive() { kill -0 "$pid" 2>/dev/null; }
+ended() { ! alive; }
+
+# The windows of the program other than the main one: a menu or a message box.
+other_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$pid" --name '^Roulette$' 2>/dev/null || true); do
+        [[ "$id" != "$main" ]] && echo "$id" && return 0
+    done
+    return 1
+}
+no_other_window() { ! other_window >/dev/null; }
+
+click_client() {
+    xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1
+}
+
+# One pixel of the screen at a client point, as a hex colour.
+pixel() {
+    import -window root -crop "1x1+$((origin_x + $1))+$((origin_y + $2))" -depth 8 txt:- 2>/dev/null |
+        grep -o '#[0-9A-F]\{6\}' | head -n 1 || true
+}
+pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
+pixel_is_not() { [[ "$(pixel "$1" "$2")" != "$3" ]]; }
+
+# Opens a menu by clicking its title and chooses an item by clicking its row.
+# Title centres in the menu bar, measured from a screenshot: "Start" 20,
+# "Statistics" 80, "Info" 137. Rows are equally high: the popup's height
+# divided by its number of items.
+choose() {
+    local title_x=$1 row=$2 rows=$3 popup X Y WIDTH HEIGHT WINDOW SCREEN
+    xdotool mousemove --sync $((origin_x + title_x)) $((origin_y - menu_bar / 2)) click 1
+    wait_until 5 other_window >/dev/null || fail "the menu did not open"
+    popup=$(other_window)
+    eval "$(xdotool getwindowgeometry --shell "$popup")"
+    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * row + 1) / (2 * rows))) click 1
+}
+start_menu() {
+    local rows=4
+    case $1 in
+    New) choose 20 0 $rows ;;
+    Load) choose 20 1 $rows ;;
+    Save) choose 20 2 $rows ;;
+    Close) choose 20 3 $rows ;;
+    esac
+}
+
+# Waits for a message box, reads its text from a picture of it (the box
+# offers its text to nothing else outside the program) and closes it with
+# Return. Sets message to the lines read.
+read_message_box() {
+    local box
+    wait_until 10 other_window >/dev/null || fail "no message box appeared"
+    box=$(other_window)
+    sleep 0.5
+    import -window "$box" "$work/box.png"
+    message=$(convert "$work/box.png" -colorspace Gray -resize 300% png:- |
+        tesseract stdin stdout --psm 6 2>/dev/null | sed 's/^ *//; s/ *$//; /^$/d') || message=
+    xdotool windowfocus --sync "$box" key Return
+    wait_until 5 no_other_window || fail "the message box did not close on Return"
+}
+
+# The expected text must be a whole line of the box, or end one after the
+# error icon (which the reading turns into a stray mark or two).
+expect_message() {
+    local line
+    read_message_box
+    while IFS= read -r line; do
+        [[ "$line" == "$1" || "$line" == *" $1" ]] && return 0
+    done <<<"$message"
+    fail "expected the message \"$1\", read \"${message//$'\n'/ | }\""
+}
+
+file_holds() { [[ -f "$1" && "$(tr -d '\r\n' <"$1")" == "$2" ]]; }
+
+# ---- Client-area positions of the controls used ------------------------------
+
+name_box=(340 109)  # PlayerName 272,96,137,26
+new_start=(340 147) # lblNew 312,136,57,22
+chip10=(8 637)      # bet10 0,628,17,18
+chip50=(80 618)     # bet50 72,609,17,18: hidden while a chip is chosen
+red_field=(400 460) # red 368,440,65,41
+red_mark=(385 457)  # the centre of its 20 x 20 marker at red + 7
+number12=(420 330)  # num12 401,312,32,28
+mark12=(410 321)    # the centre of its marker at num12
+spin=(644 240)      # SpinIt 608,224,73,33
+offered=(340 36)    # Name1 272,24,137,25
+load_start=(300 67) # lblStart 272,56,57,22
+
+# ---- Run 1: a new player plays one round, saves and closes --------------------
+
+step "run 1: start"
+launch
+
+step "run 1: Start > New"
+before=$(pixel "${name_box[@]}")
+start_menu New
+wait_until 5 pixel_is_not "${name_box[@]}" "$before" || fail "the name box did not appear"
+
+step "run 1: type the name"
+click_client "${name_box[@]}"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "Ada"
+click_client "${new_start[@]}"
+wait_until 5 file_holds index.txt Ada || fail "index.txt does not hold the name typed"
+
+step "run 1: choose the 10 chip"
+sleep 0.5
+chips_shown=$(pixel "${chip50[@]}")
+click_client "${chip10[@]}"
+wait_until 5 pixel_is_not "${chip50[@]}" "$chips_shown" || fail "choosing the 10 chip did not hide the others"
+
+step "run 1: bet on red and on 12"
+bare=$(pixel "${red_mark[@]}")
+click_client "${red_field[@]}"
+wait_until 5 pixel_is_not "${red_mark[@]}" "$bare" || fail "no marker on red"
+bare=$(pixel "${mark12[@]}")
+click_client "${number12[@]}"
+wait_until 5 pixel_is_not "${mark12[@]}" "$bare" || fail "no marker on 12"
+
+step "run 1: SPIN and wait for the draw"
+sleep 0.3
+click_client "${spin[@]}"
+# The settlement shows the chips again; a spin lasts at most about 13 s.
+wait_until 30 pixel_is "${chip50[@]}" "$chips_shown" || fail "no draw within 30 s of SPIN"
+
+step "run 1: Start > Save"
+start_menu Save
+expect_message "Saved"
+wait_until 5 test -s money.txt || fail "Save wrote no money.txt"
+bank=$(tr -d '\r\n' <money.txt)
+echo "bank after the round: $bank"
+# 20 staked from 1000; red pays 2 x 10, the 12 (a red number) 35 x 10 more.
+case $bank in
+980 | 1000 | 1350) ;;
+*) fail "money.txt holds \"$bank\", not a bank that one round of 10 on red and 10 on 12 can leave" ;;
+esac
+
+step "run 1: Start > Close"
+start_menu Close
+wait_until 10 ended || fail "Close did not end the program"
+wait "$pid" || true
+pid=
+file_holds money.txt "$bank" || fail "Close changed the saved bank"
+
+# ---- Run 2: the saved player comes back with the same bank -------------------
+
+step "run 2: start and Start > Load"
+launch
+before=$(pixel "${offered[@]}")
+start_menu Load
+wait_until 5 pixel_is_not "${offered[@]}" "$before" || fail "the saved name was not offered"
+
+step "run 2: choose the offered name and start"
+click_client "${offered[@]}"
+sleep 0.3
+click_client "${load_start[@]}"
+
+step "run 2: Start > Save"
+sleep 0.5
+start_menu Save
+expect_message "Saved"
+file_holds money.txt "$bank" || fail "the bank did not come back: money.txt holds \"$(cat money.txt)\", not $bank"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+
+# ---- Run 3: a damaged bank file shows the error box; the game goes on --------
+
+step "run 3: Load and Start with a damaged money.txt"
+printf '12abc\r\n' >money.txt
+launch
+before=$(pixel "${offered[@]}")
+start_menu Load
+wait_until 5 pixel_is_not "${offered[@]}" "$before" || fail "the saved name was not offered"
+click_client "${offered[@]}"
+sleep 0.3
+click_client "${load_start[@]}"
+expect_message "Invalid numeric input."
+
+step "run 3: the game is still alive"
+sleep 1
+alive || fail "the program ended after the error"
+xdotool search --onlyvisible --pid "$pid" --name '^Roulette$' >/dev/null || fail "the window is gone"
+file_holds money.txt 12abc || fail "the damaged money.txt was changed"
+
+echo "whole game in $(($(date +%s) - started)) s"
+echo "1 passed, 0 failed"
