@@ -23,11 +23,17 @@ build: configure
 run: build
 	$(BUILD)/app/roulette
 
+# Every test in the main build, then the unit tests again under the address
+# and undefined-behaviour sanitizers in ASAN_BUILD.
+ASAN_BUILD ?= build-asan
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) scripts/test-sanitizers $(ASAN_BUILD)
 
+# Every benchmark, in one table of times and ratios against bare Qt baselines
+# measured in the same run (see bench/bench-table.py).
 bench: build
-	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b" || exit 1; done
+	@bench/bench-table.py $(BUILD)
 
 # Fuzzes the text-file reader with libFuzzer under the address and undefined
 # behaviour sanitizers, for FUZZ_SECONDS, in its own build folder.
