@@ -17,20 +17,23 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# Prints "milliseconds-to-window peak-kilobytes" for one start of a program.
+# Prints "milliseconds-to-window peak-kilobytes" for one start of a program;
+# the peak is read from /proc half a second after the window showed.
 measure_once() {
-    local start end pid
+    local start end pid peak
     start=$(date +%s%N)
-    /usr/bin/time -f '%M' -o "$work/rss" "$1" 2>/dev/null &
+    "$1" 2>/dev/null &
     pid=$!
-    until xdotool search --onlyvisible --name '^Roulette$' >/dev/null 2>&1; do
+    for ((tries = 0; tries < 4000; tries++)); do
+        xdotool search --onlyvisible --name '^Roulette$' >/dev/null 2>&1 && break
         sleep 0.005
     done
     end=$(date +%s%N)
     sleep 0.5
-    pkill -TERM -P "$pid" 2>/dev/null || true
+    peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
+    kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$(( (end - start) / 1000000 )) $(tail -n 1 "$work/rss")"
+    echo "$(((end - start) / 1000000)) $peak"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
