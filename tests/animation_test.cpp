@@ -19,15 +19,8 @@ QString Describe(const QRegion& region) {
     return rects.join(QStringLiteral("; "));
 }
 
-class AnimationTest : public WindowTest {
+class AnimationTest : public GameScreenTest {
 protected:
-    AnimationTest() {
-        Window().Timer6.SetEnabled(false);
-        Window().Timer7.SetEnabled(false);
-        Window().ShowGameControls();
-        Window().HideStartControls();
-    }
-
     TRoulette& w = Window();
     QPoint BallAt() const { return {w.kugel->Left(), w.kugel->Top()}; }
 };

@@ -69,15 +69,8 @@ std::vector<FieldCase> AllFields() {
     return cases;
 }
 
-class BetsTest : public WindowTest {
+class BetsTest : public GameScreenTest {
 protected:
-    BetsTest() {
-        Window().Timer6.SetEnabled(false);
-        Window().Timer7.SetEnabled(false);
-        Window().ShowGameControls();
-        Window().HideStartControls();
-    }
-    TGameState& State() { return Window().GameState; }
     platform::GraphicControl* Control(const QString& name) { return Window().Client().Find(name); }
     void Click(const QPoint& point) { ClickAt(point.x(), point.y()); }
     QString LastLogLine() { return Window().memStat->Lines().value(Window().memStat->LineCount() - 1); }

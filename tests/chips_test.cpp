@@ -13,15 +13,8 @@ namespace {
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 
-class ChipsTest : public WindowTest {
+class ChipsTest : public GameScreenTest {
 protected:
-    ChipsTest() {
-        Window().Timer6.SetEnabled(false);
-        Window().Timer7.SetEnabled(false);
-        Window().ShowGameControls();
-        Window().HideStartControls();
-    }
-    TGameState& State() { return Window().GameState; }
     int HiddenChips() {
         int hidden = 0;
         for (auto* chip : Window().ChipButtons()) {

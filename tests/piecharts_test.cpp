@@ -2,6 +2,7 @@
 #include "platform/ChartPanel.h"
 #include "platform/EditBox.h"
 #include "platform/Surface.h"
+#include "support/ClockReadings.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -16,17 +17,6 @@ constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb Lime = qRgb(0, 255, 0);
 constexpr QRgb Aqua = qRgb(0, 255, 255);
-
-// The clock reading at which the draw gives this number.
-int ClockDrawing(std::int32_t number) {
-    for (int ms = 0;; ++ms) {
-        std::uint32_t seed = 0;
-        ReseedFromClock(seed, platform::ManualClock(ms));
-        if (RandomBelow(seed, 38) == number) {
-            return ms;
-        }
-    }
-}
 
 class PieChartsTest : public WindowTest {
 protected:
@@ -133,7 +123,7 @@ TEST_F(PieChartsTest, ADrawReachesThePiesAtTheNextTickOfTimer5) {
     StopDraws();
     Advance(1000); // Timer5's first tick: every pie empty
     const std::vector<Pie> before = AllPies();
-    clock.Set(ClockDrawing(1)); // red, odd, column 1, 1st dozen, low
+    clock.Set(ClockReadingDrawing(1)); // red, odd, column 1, 1st dozen, low
     w.Timer6Timer();
     ASSERT_EQ(w.GameState.RedCount, 1) << "the settlement counts the draw";
     EXPECT_EQ(AllPies(), before);
@@ -152,7 +142,7 @@ TEST_F(PieChartsTest, ADrawnZeroChangesNoPie) {
     SetCounters({5, 4, 3, 6, 3, 3, 3, 3, 3, 3, 4, 5});
     Advance(1000);
     const std::vector<Pie> before = AllPies();
-    clock.Set(ClockDrawing(ZeroNumber));
+    clock.Set(ClockReadingDrawing(ZeroNumber));
     w.Timer6Timer();
     ASSERT_EQ(w.GameState.DrawnNumber, ZeroNumber);
     Advance(1000);
@@ -163,7 +153,7 @@ TEST_F(PieChartsTest, ADrawnZeroChangesNoPie) {
 // the Colors pie, and the others keep those draws.
 TEST_F(PieChartsTest, NewPlayerStartRestartsOnlyTheColorsPie) {
     for (int tick = 0; tick < 10; ++tick) {
-        clock.Set(ClockDrawing(tick % 2 ? 14 : 15)); // a red and a black number, in turn
+        clock.Set(ClockReadingDrawing(tick % 2 ? 14 : 15)); // a red and a black number, in turn
         Advance(400);
     }
     Advance(1000);

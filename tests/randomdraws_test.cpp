@@ -2,22 +2,12 @@
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
+#include "support/ClockReadings.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
 
 namespace {
-
-// The clock reading at which the draw gives this number.
-int ClockDrawing(std::int32_t number) {
-    for (int ms = 0;; ++ms) {
-        std::uint32_t seed = 0;
-        ReseedFromClock(seed, platform::ManualClock(ms));
-        if (RandomBelow(seed, 38) == number) {
-            return ms;
-        }
-    }
-}
 
 // Every draw, from a SPIN or not, adds one row to the history columns.
 class RandomDrawsTest : public WindowTest {
@@ -57,7 +47,7 @@ TEST_F(RandomDrawsTest, WarmUpDrawsNineOrTenNumbersInTheFirstFourSecondsThenStop
 }
 
 TEST_F(RandomDrawsTest, DrawsCountInThePiesOfTheirKind) {
-    clock.Set(ClockDrawing(14)); // red, even, column 2, 2nd dozen, low
+    clock.Set(ClockReadingDrawing(14)); // red, even, column 2, 2nd dozen, low
     Advance(4000);
     const int warmUp = w.GameState.RedCount;
     ASSERT_GE(warmUp, 9);
@@ -119,7 +109,7 @@ TEST_F(RandomDrawsTest, WarmUpDrawPaysTheBetsOnTheTableAndClearsIt) {
     w.num14Click();
     w.redClick();
     ASSERT_EQ(w.GameState.Bank, 980);
-    clock.Set(ClockDrawing(14));
+    clock.Set(ClockReadingDrawing(14));
     Advance(400);
     EXPECT_EQ(w.GameState.Bank, 980 + 35 * 10 + 2 * 10);
     EXPECT_EQ(w.lblMoney->Caption(), "1350");

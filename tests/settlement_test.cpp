@@ -7,6 +7,7 @@
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
+#include "support/ClockReadings.h"
 #include "support/WindowFixture.h"
 
 #include <limits>
@@ -15,39 +16,15 @@
 
 namespace {
 
-// The first millisecond of the day whose clock reading draws `number` (1 to 37).
-int MillisecondDrawing(std::int32_t number) {
-    static std::map<std::int32_t, int> found;
-    if (auto known = found.find(number); known != found.end()) {
-        return known->second;
-    }
-    for (int ms = 0; ms < 86'400'000; ++ms) {
-        std::uint32_t seed = 0;
-        ReseedFromClock(seed, platform::ManualClock(ms));
-        if (RandomBelow(seed, 38) == number) {
-            return found[number] = ms;
-        }
-    }
-    ADD_FAILURE() << "no millisecond draws " << number;
-    return 0;
-}
-
 using Handler = TRoulette::Handler;
 
-class SettlementTest : public WindowTest {
+class SettlementTest : public GameScreenTest {
 protected:
-    SettlementTest() {
-        Window().Timer6.SetEnabled(false);
-        Window().Timer7.SetEnabled(false);
-        Window().ShowGameControls();
-        Window().HideStartControls();
-        State().Bank = 1000;
-    }
-    TGameState& State() { return Window().GameState; }
+    SettlementTest() { State().Bank = 1000; }
     void Place(Handler bet) { (Window().*bet)(); }
     // A draw of `number` and its settlement, as one timer tick runs them.
     void DrawAndSettle(std::int32_t number) {
-        clock.Set(MillisecondDrawing(number));
+        clock.Set(ClockReadingDrawing(number));
         Window().DrawNumber();
         ASSERT_EQ(State().DrawnNumber, number);
         Window().SettleRound();

@@ -10,15 +10,9 @@ namespace {
 
 // The game screen with a bank, and the automatic draws of the first seconds
 // switched off so that only the spin moves the game on.
-class SpinTest : public WindowTest {
+class SpinTest : public GameScreenTest {
 protected:
-    SpinTest() {
-        Window().Timer6.SetEnabled(false);
-        Window().Timer7.SetEnabled(false);
-        Window().ShowGameControls();
-        Window().HideStartControls();
-        Window().GameState.Bank = 1000;
-    }
+    SpinTest() { Window().GameState.Bank = 1000; }
 
     TRoulette& w = Window();
 

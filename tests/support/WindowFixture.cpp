@@ -32,3 +32,10 @@ QStringList WindowTest::MessageTexts() const {
     }
     return texts;
 }
+
+GameScreenTest::GameScreenTest() {
+    Window().Timer6.SetEnabled(false);
+    Window().Timer7.SetEnabled(false);
+    Window().ShowGameControls();
+    Window().HideStartControls();
+}

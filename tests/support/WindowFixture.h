@@ -37,3 +37,11 @@ private:
     QString previousDir_;
     std::unique_ptr<TRoulette> window_;
 };
+
+// A window on the game screen with the start-up automatic draws stopped, so
+// that only the test moves the table, the bank and the history.
+class GameScreenTest : public WindowTest {
+protected:
+    GameScreenTest();
+    TGameState& State() { return Window().GameState; }
+};
