@@ -142,13 +142,3 @@ BENCHMARK(BM_PaintFivePanels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutOnePie)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,16 +1,16 @@
 // A full paint of the client area: the table picture, every visible control
 // and the windowed ones above them, on the game screen and on the start screen.
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
-#include <benchmark/benchmark.h>
-
 #include "app/Unit1.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Scheduler.h"
 #include "platform/Surface.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -35,8 +35,12 @@ void PaintClient(benchmark::State& state, bool gameScreen) {
     }
 }
 
-void BM_FullPaintGameScreen(benchmark::State& state) { PaintClient(state, true); }
-void BM_FullPaintStartScreen(benchmark::State& state) { PaintClient(state, false); }
+void BM_FullPaintGameScreen(benchmark::State& state) {
+    PaintClient(state, true);
+}
+void BM_FullPaintStartScreen(benchmark::State& state) {
+    PaintClient(state, false);
+}
 
 // The baseline: the same table picture blitted alone, as a bare window would.
 void BM_BarePicturePaint(benchmark::State& state) {
@@ -54,13 +58,3 @@ BENCHMARK(BM_FullPaintStartScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BarePicturePaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

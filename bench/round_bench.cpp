@@ -79,13 +79,3 @@ BENCHMARK(BM_DrawAndSettleEmptyTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThreeBetsDrawAndSettle)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
