@@ -6,11 +6,7 @@ EditBox::EditBox(QWidget* parent, const QString& name, QRect rect, const Looks& 
     : QLineEdit(text, parent) {
     setObjectName(name);
     setGeometry(rect);
-    setFont(looks.font);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, looks.background);
-    colours.setColor(QPalette::Text, looks.text);
-    setPalette(colours);
+    ApplyLooks(*this, looks);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (onChange_) {
             onChange_();

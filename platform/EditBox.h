@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WidgetLooks.h"
+
 #include <QLineEdit>
 #include <functional>
 
@@ -10,11 +12,7 @@ namespace platform {
 class EditBox final : public QLineEdit {
     Q_OBJECT
 public:
-    struct Looks {
-        QColor background;
-        QColor text = Qt::black;
-        QFont font;
-    };
+    using Looks = WidgetLooks;
 
     EditBox(QWidget* parent, const QString& name, QRect rect, const Looks& looks, const QString& text);
 

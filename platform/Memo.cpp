@@ -10,7 +10,7 @@ namespace platform {
 Memo::Memo(QWidget* parent, const QString& name, QRect rect, const Looks& looks) : QPlainTextEdit(parent) {
     setObjectName(name);
     setGeometry(rect);
-    setFont(looks.font);
+    ApplyLooks(*this, looks);
     setReadOnly(looks.readOnly);
     setFrameShape(looks.border ? QFrame::Box : QFrame::NoFrame);
     setLineWidth(1);
@@ -19,10 +19,6 @@ Memo::Memo(QWidget* parent, const QString& name, QRect rect, const Looks& looks)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDocumentMargin(1);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, looks.background);
-    colours.setColor(QPalette::Text, looks.text);
-    setPalette(colours);
     setUndoRedoEnabled(false);
 }
 

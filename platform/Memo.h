@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WidgetLooks.h"
+
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -10,10 +12,7 @@ namespace platform {
 class Memo final : public QPlainTextEdit {
     Q_OBJECT
 public:
-    struct Looks {
-        QColor background;
-        QColor text = Qt::black;
-        QFont font;
+    struct Looks : WidgetLooks {
         bool border = false;
         bool readOnly = true;
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WidgetLooks.h"
+
 #include <QColor>
 #include <QWidget>
 #include <functional>
@@ -13,11 +15,7 @@ namespace platform {
 class RadioButton final : public QWidget {
     Q_OBJECT
 public:
-    struct Looks {
-        QColor background;
-        QColor text = Qt::black;
-        QFont font;
-    };
+    using Looks = WidgetLooks;
 
     RadioButton(QWidget* parent, const QString& name, QRect rect, const Looks& looks, QString caption = {});
 
