@@ -42,7 +42,9 @@ def in_process_table(build: Path) -> None:
     print(f"In process, offscreen; ratio = time / {BASELINE} ({baseline:.2f} us) of the same run")
     print(f"{'program':<14} {'benchmark':<34} {'time us':>11} {'ratio':>9}")
     for program, name, micros in rows:
-        print(f"{program:<14} {name:<34} {micros:>11.3f} {micros / baseline:>9.4g}")
+        ratio = micros / baseline
+        shown = f"{ratio:>9.3f}" if ratio >= 0.01 else f"{ratio:>9.1e}"
+        print(f"{program:<14} {name:<34} {micros:>11.3f} {shown}")
 
 
 def x_measurements(build: Path) -> None:
