@@ -8,6 +8,10 @@ set -euo pipefail
 program=$(realpath "${1:?usage: whole_game.sh path/to/roulette [shots folder]}")
 shots=$(realpath -m "${2:-e2e-shots}")
 
+for tool in xvfb-run xdotool import convert tesseract; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
+done
+
 if [[ -z "${ROULETTE_E2E_IN_X:-}" ]]; then
     export ROULETTE_E2E_IN_X=1
     exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$program" "$shots"
