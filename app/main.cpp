@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("roulette"));
     QApplication::setApplicationDisplayName(QStringLiteral("Roulette"));
+    // Lets desktops match the window to its installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Roulette"));
     QIcon icon;
     for (const char* size : {"16", "25", "32", "48"}) {
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(QLatin1String(size)));

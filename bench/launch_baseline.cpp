@@ -1,11 +1,11 @@
 // The yardstick for the game's start-up: a bare Qt window that decodes the same
 // start picture with libjpeg, stretches it as the game does, and shows it.
+#include "platform/JpegImage.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
-
-#include "platform/JpegImage.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     const QImage picture = platform::DecodeJpeg(file.readAll());
     QLabel window;
     window.setWindowTitle(QStringLiteral("Roulette"));
-    window.setPixmap(QPixmap::fromImage(picture.scaled(729, 647, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    window.setPixmap(
+        QPixmap::fromImage(picture.scaled(729, 647, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     window.resize(725, 644);
     window.show();
     return QApplication::exec();

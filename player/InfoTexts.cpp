@@ -20,7 +20,7 @@ constexpr std::array kAboutLines = {
     "Created by Halvorn",
     "****************",
     "Report Bugs to:",
-    "roulette-bugs@users.noreply.invalid",
+    "roulette@example.org",
 };
 
 void ShowInBetLog(platform::Memo& log, const auto& lines) {

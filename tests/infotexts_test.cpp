@@ -14,7 +14,7 @@ const QStringList kAbout = {"****************",
                             "Created by Halvorn",
                             "****************",
                             "Report Bugs to:",
-                            "roulette-bugs@users.noreply.invalid"};
+                            "roulette@example.org"};
 
 class InfoTexts : public WindowTest {
 protected:
