@@ -22,11 +22,18 @@ cd "$work"
 measure_once() {
     local start end pid peak
     start=$(date +%s%N)
-    "$1" 2>/dev/null &
+    "$1" 2>/dev/null </dev/null &
     pid=$!
-    for ((tries = 0; tries < 4000; tries++)); do
-        xdotool search --onlyvisible --name '^Roulette$' >/dev/null 2>&1 && break
-        sleep 0.005
+    # Wait at most ten seconds, and only while the program runs.
+    until xdotool search --onlyvisible --name '^Roulette$' >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null || (($(date +%s%N) - start > 10000000000)); then
+            echo "no window from $1" >&2
+            kill "$pid" 2>/dev/null
+            return 1
+        fi
+        # Polling faster than this starves the X server the program is
+        # talking to, and the measure would slow what it measures.
+        sleep 0.02
     done
     end=$(date +%s%N)
     sleep 0.5
@@ -40,11 +47,15 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 report() {
     local name=$1 binary=$2 times=() rss=()
+    local i ms kb
     for ((i = 0; i < runs; i++)); do
-        read -r ms kb < <(measure_once "$binary")
-        times+=("$ms")
-        rss+=("$kb")
+        # A start that shows no window is reported and left out of the median.
+        if read -r ms kb < <(measure_once "$binary") && [[ -n "$ms" ]]; then
+            times+=("$ms")
+            rss+=("$kb")
+        fi
     done
+    ((${#times[@]} > 0)) || { echo "$name: no run showed a window" >&2; exit 1; }
     local t m
     t=$(printf '%s\n' "${times[@]}" | median)
     m=$(printf '%s\n' "${rss[@]}" | median)
