@@ -1,5 +1,7 @@
 #include "app/Form.h"
 
+#include "app/Colours.h"
+
 #include <array>
 
 namespace form {
@@ -8,18 +10,7 @@ namespace {
 using Form = platform::ShapeLooks::Form;
 using Fit = platform::Picture::Fit;
 
-constexpr QRgb White = qRgb(255, 255, 255);
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Navy = qRgb(0, 0, 128);
-constexpr QRgb Yellow = qRgb(255, 255, 0);
-constexpr QRgb Teal = qRgb(0, 128, 128);
-constexpr QRgb Blue = qRgb(0, 0, 255);
-constexpr QRgb Purple = qRgb(128, 0, 128);
-constexpr QRgb Lime = qRgb(0, 255, 0);
-constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr QRgb Green = qRgb(0, 128, 0);
-constexpr QRgb Aqua = qRgb(0, 255, 255);
-constexpr QRgb DarkGreen = qRgb(0, 128, 64);
+using namespace colours;
 constexpr QRgb TextColour = Black;
 
 constexpr platform::FontSpec Courier(int pixels, bool italic = false) {

@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "app/Colours.h"
 #include "app/Form.h"
 #include "platform/ChartPanel.h"
 #include "platform/Dispatch.h"
@@ -169,8 +170,8 @@ void TRoulette::BuildWindowedControls() {
                     this->*looks.slot = edit;
                     return edit;
                 } else {
-                    auto* chart = new platform::ChartPanel(surface_, name, row.rect, QColor(0, 128, 64),
-                                                           Text(looks.title));
+                    auto* chart = new platform::ChartPanel(surface_, name, row.rect,
+                                                           QColor(colours::DarkGreen), Text(looks.title));
                     chart->SetSliceOutlines(looks.outlinedSlices);
                     this->*looks.slot = chart;
                     this->*looks.series = &chart->Series();

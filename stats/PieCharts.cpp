@@ -1,3 +1,4 @@
+#include "app/Colours.h"
 #include "app/Unit1.h"
 #include "platform/ChartPanel.h"
 
@@ -14,10 +15,7 @@ struct SliceRow {
     QRgb colour;
 };
 
-constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Lime = qRgb(0, 255, 0);
-constexpr QRgb Aqua = qRgb(0, 255, 255);
+using namespace colours;
 
 constexpr auto Slices = std::to_array<SliceRow>({
     {&TRoulette::Series1, &TGameState::RedCount, Red},
@@ -35,7 +33,8 @@ constexpr auto Slices = std::to_array<SliceRow>({
 });
 
 // Empties the five pies and fills them again from the counters. Only the
-// series change here; a panel repaints when it is next in view.
+// series change here; a panel repaints later, and only if its slices differ
+// from what it shows.
 void RebuildPies(TRoulette& window) {
     for (platform::PieSeries* series :
          {window.Series1, window.Series2, window.Series3, window.Series4, window.Series5}) {
