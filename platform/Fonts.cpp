@@ -14,6 +14,10 @@ QFont MakeFont(const FontSpec& spec) {
     font.setItalic(spec.italic);
     font.setStyleHint(QString::fromLatin1(spec.family) == QLatin1String("Courier New") ? QFont::Monospace
                                                                                        : QFont::SansSerif);
+    // The form's sizes count in whole pixels per character (a 16 px "Courier New"
+    // character is 10 wide). Full hinting gives every glyph a whole-pixel
+    // advance, and text is drawn on the same advances it is measured with.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

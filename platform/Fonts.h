@@ -16,7 +16,8 @@ struct FontSpec {
     bool italic = false;
 };
 
-// A font sized in pixels, so that the layout never follows the desktop's text size.
+// A font sized in pixels, so that the layout never follows the desktop's text
+// size, with whole-pixel glyph advances.
 QFont MakeFont(const FontSpec& spec);
 
 } // namespace platform

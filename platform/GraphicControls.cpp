@@ -1,6 +1,6 @@
 #include "platform/GraphicControls.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace platform {
@@ -13,6 +13,20 @@ QImage Prepared(const QImage& image, QSize stretchTo) {
         converted = converted.scaled(stretchTo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return converted;
+}
+
+// What a label shows of its caption: control characters (the line break of a
+// pasted name, say) as blanks, as the edit box shows them, so that the label
+// draws the very text it measured.
+QString Shown(const QString& caption) {
+    QString shown = caption;
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator) {
+            c = u' ';
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -69,8 +83,13 @@ QRect Label::FittedRect() const {
     if (!looks_.autoSize) {
         return Rect();
     }
-    const QFontMetrics metrics(looks_.font);
-    return {Rect().topLeft(), QSize(metrics.horizontalAdvance(caption_), metrics.height())};
+    // An empty caption keeps the label one blank wide and a line high, so
+    // that it still shows as a patch of its colour.
+    const QString measured = caption_.isEmpty() ? QStringLiteral(" ") : Shown(caption_);
+    // The fonts have whole-pixel advances; a line is its ascent and descent
+    // together, rounded to the nearest pixel.
+    const QFontMetricsF metrics(looks_.font);
+    return {Rect().topLeft(), QSize(qRound(metrics.horizontalAdvance(measured)), qRound(metrics.height()))};
 }
 
 void Label::SetCaption(const QString& caption) {
@@ -88,7 +107,7 @@ void Label::Paint(QPainter& painter) const {
     painter.fillRect(Rect(), looks_.background);
     painter.setFont(looks_.font);
     painter.setPen(looks_.text);
-    painter.drawText(Rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+    painter.drawText(Rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Shown(caption_));
     painter.restore();
 }
 

@@ -53,8 +53,9 @@ struct LabelLooks {
     bool autoSize = false;
 };
 
-// A caption on a filled background. An auto-size label takes the size of its
-// caption; the others keep their size and clip the caption.
+// A caption on a filled background, on one line, control characters shown as
+// blanks. An auto-size label takes the size of its caption (an empty one
+// measures as one blank); the others keep their size and clip the caption.
 class Label final : public GraphicControl {
 public:
     Label(Surface& surface, QString name, QRect rect, bool visible, QString caption, const LabelLooks& looks);

@@ -1,3 +1,4 @@
+#include "platform/Fonts.h"
 #include "platform/GraphicControls.h"
 #include "platform/Surface.h"
 #include "support/QtPrinters.h"
@@ -121,16 +122,65 @@ TEST_F(SurfaceTest, AMoveRepaintsOnlyTheOldAndTheNewRectangle) {
         << "painted " << spy.painted.boundingRect().width() << "x" << spy.painted.boundingRect().height();
 }
 
+// Captions measure on whole pixels: each character of the game's 16 px font
+// is 10 wide and of its 27 px font 16, and a line is 18 and 31 high.
 TEST_F(SurfaceTest, AnAutoSizeLabelTakesTheSizeOfItsCaption) {
-    platform::LabelLooks looks;
-    looks.autoSize = true;
-    looks.font.setPixelSize(16);
-    auto& label = surface.Add<platform::Label>("money", QRect(10, 10, 16, 31), true, QString(), looks);
-    EXPECT_EQ(label.Width(), 0);
-    label.SetCaption("1000");
-    EXPECT_GT(label.Width(), 0);
-    EXPECT_EQ(label.Width(), QFontMetrics(looks.font).horizontalAdvance("1000"));
-    EXPECT_EQ(label.Left(), 10);
+    struct Case {
+        int pixels;
+        const char* caption;
+        QSize size;
+    };
+    const Case cases[] = {
+        {16, "5  \u20ac", {40, 18}},  {16, "Player1", {70, 18}},
+        {16, "", {10, 18}}, // an empty caption measures as one blank
+        {27, "", {16, 31}},           {27, "5", {16, 31}},
+        {27, "1000", {64, 31}},       {27, "-15", {48, 31}},
+        {16, "Ann\r\nBob", {80, 18}}, // control characters measure as blanks
+    };
+    for (const Case& c : cases) {
+        platform::LabelLooks looks;
+        looks.autoSize = true;
+        looks.font = platform::MakeFont({"Courier New", c.pixels, true});
+        auto& label = surface.Add<platform::Label>("label", QRect(10, 10, 1, 1), true, "x", looks);
+        label.SetCaption(QString::fromUtf8(c.caption));
+        EXPECT_EQ(label.Rect(), QRect(QPoint(10, 10), c.size)) << c.pixels << " px \"" << c.caption << '"';
+        label.Hide();
+    }
+}
+
+// The text is drawn on the same whole-pixel advances as it is measured, so
+// that the last character of a caption is never cut off.
+TEST_F(SurfaceTest, ALabelDrawsItsCharactersWhereItMeasuredThem) {
+    platform::LabelLooks looks{Qt::white, Qt::black, platform::MakeFont({"Courier New", 16, true}), true};
+    auto& bars = surface.Add<platform::Label>("bars", QRect(0, 0, 1, 1), true, "||||||||||||", looks);
+    ASSERT_EQ(bars.Width(), 120);
+    const QImage shot = surface.grab(bars.Rect()).toImage();
+    // The left edge of each bar's ink, one per character.
+    std::vector<int> edges;
+    bool inInk = false;
+    for (int x = 0; x < shot.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < shot.height(); ++y) {
+            ink = ink || qGray(shot.pixel(x, y)) < 128;
+        }
+        if (ink && !inInk) {
+            edges.push_back(x);
+        }
+        inInk = ink;
+    }
+    ASSERT_EQ(edges.size(), 12u);
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        EXPECT_EQ(edges[i] - edges[i - 1], 10) << "bar " << i;
+    }
+}
+
+// A name pasted with line breaks shows whole on one line, its breaks as blanks.
+TEST_F(SurfaceTest, ControlCharactersInACaptionShowAsBlanks) {
+    platform::LabelLooks looks{Qt::white, Qt::darkBlue, platform::MakeFont({"Courier New", 16, true}), true};
+    auto& pasted = surface.Add<platform::Label>("pasted", QRect(0, 0, 1, 1), true, "Ann\r\nBob\x01!", looks);
+    auto& typed = surface.Add<platform::Label>("typed", QRect(0, 30, 1, 1), true, "Ann  Bob !", looks);
+    ASSERT_EQ(pasted.Rect().size(), typed.Rect().size());
+    EXPECT_EQ(surface.grab(pasted.Rect()).toImage(), surface.grab(typed.Rect()).toImage());
 }
 
 } // namespace

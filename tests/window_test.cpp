@@ -45,6 +45,19 @@ TEST_F(MainWindowTest, TheWindowAtCreation) {
     EXPECT_EQ(w.GameState.BallRadius, 63);
 }
 
+// Every auto-size label has, at creation, the size the form gives it.
+TEST_F(MainWindowTest, TheAutoSizeLabelsHaveTheirSizesAtCreation) {
+    TRoulette& w = Window();
+    const std::vector<std::pair<platform::Label*, QRect>> labels{
+        {w.lblM1, {16, 609, 40, 18}},   {w.lblM2, {16, 628, 40, 18}},     {w.lblM3, {88, 609, 50, 18}},
+        {w.lblM4, {88, 628, 50, 18}},   {w.lblM5, {176, 609, 50, 18}},    {w.gambler, {184, 628, 70, 18}},
+        {w.label2, {480, 610, 16, 31}}, {w.lblMoney, {505, 610, 16, 31}},
+    };
+    for (const auto& [label, rect] : labels) {
+        EXPECT_EQ(label->Rect(), rect) << label->Name().toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, OnlyTheTimersOfTheStartUpRunAtCreation) {
     TRoulette& w = Window();
     const std::vector<std::pair<platform::Timer*, int>> expected{
