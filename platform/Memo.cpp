@@ -20,6 +20,8 @@ Memo::Memo(QWidget* parent, const QString& name, QRect rect, const Looks& looks)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDocumentMargin(1);
     setUndoRedoEnabled(false);
+    // Tab moves on to the next control, as in any form; it never types into the memo.
+    setTabChangesFocus(true);
 }
 
 void Memo::Append(const QString& line) {
