@@ -29,6 +29,9 @@ void TRoulette::New1Click() {
     lblStart->Hide();
     lblNew->Show();
     PlayerName->show();
+    // The first key typed replaces the prompt, or the name typed before.
+    PlayerName->selectAll();
+    PlayerName->setFocus();
 }
 
 void TRoulette::PlayerNameChange() {

@@ -1,5 +1,5 @@
 // The keyboard on the real window, as the desktop delivers it: Tab through
-// the controls.
+// the controls, typing a new player's name.
 
 #include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
@@ -57,6 +57,21 @@ TEST_F(InputTest, TabAndShiftTabWalkTheWholeChainFromEveryControlAndWriteNothing
         EXPECT_EQ(memos[m]->Lines(), texts[m]) << memos[m]->objectName().toStdString();
     }
     EXPECT_EQ(w.PlayerName->Text(), "Enter Name...");
+}
+
+// The first key typed after New replaces the prompt, or the name typed before.
+TEST_F(InputTest, TheNameEntryTakesTheFocusWithItsTextSelected) {
+    TRoulette& w = Window();
+    w.memLines->setFocus();
+    for (const char* name : {"Ann", "Bo"}) {
+        w.New1->trigger();
+        ASSERT_EQ(w.focusWidget(), w.PlayerName) << name;
+        QTest::keyClicks(w.focusWidget(), name);
+        EXPECT_EQ(w.PlayerName->Text(), name);
+    }
+    EXPECT_EQ(w.lblNew->Caption(), "Start") << "typing still runs the change event";
+    ClickAt(w.lblNew->Left() + 5, w.lblNew->Top() + 5);
+    EXPECT_EQ(w.gambler->Caption(), "Bo");
 }
 
 } // namespace
