@@ -57,4 +57,10 @@ void Surface::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+// A double-click is one action: its second press clicks nothing. The desktop
+// counts anew after a double-click, so a third press is a click again.
+void Surface::mouseDoubleClickEvent(QMouseEvent*) {
+    pressed_ = nullptr;
+}
+
 } // namespace platform

@@ -12,7 +12,8 @@ namespace platform {
 // order, paints the visible ones in that order (only those that meet the
 // region to repaint) and routes a click to the last-created visible one whose
 // rectangle holds the point. A control without a click handler swallows the
-// click. Windowed controls are child widgets and so lie above all of these.
+// click. A double-click is one click. Windowed controls are child widgets and
+// so lie above all of these.
 class Surface final : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +40,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     std::vector<std::unique_ptr<GraphicControl>> controls_;

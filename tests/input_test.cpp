@@ -1,5 +1,5 @@
-// The keyboard on the real window, as the desktop delivers it: Tab through
-// the controls, typing a new player's name.
+// The keyboard and the mouse on the real window, as the desktop delivers them:
+// Tab through the controls, typing a new player's name, double-clicks on the table.
 
 #include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
@@ -9,7 +9,9 @@
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 #include <vector>
 
 namespace {
@@ -25,6 +27,26 @@ protected:
         return Window().Client().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     }
     QString FocusName() { return Window().focusWidget() ? Window().focusWidget()->objectName() : QString(); }
+
+    // A press and a release of the left button at a client point, through
+    // the window system at the given time, so that the desktop's double-click
+    // rule decides what the window receives.
+    void PressAndRelease(QPoint clientPoint, int milliseconds) {
+        QWindow* handle = Window().windowHandle();
+        const QPointF local = Window().Client().mapTo(&Window(), clientPoint);
+        const QPointF global = handle->mapToGlobal(local.toPoint());
+        const int at = timeBase_ + milliseconds;
+        qt_handleMouseEvent(handle, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                            Qt::NoModifier, at);
+        qt_handleMouseEvent(handle, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                            Qt::NoModifier, at + 20);
+        QApplication::processEvents();
+    }
+    // Later presses start long after the earlier ones.
+    void StartAfresh() { timeBase_ += 100'000; }
+
+private:
+    static inline int timeBase_ = 1'000'000;
 };
 
 TEST_F(InputTest, TabAndShiftTabWalkTheWholeChainFromEveryControlAndWriteNothing) {
@@ -72,6 +94,37 @@ TEST_F(InputTest, TheNameEntryTakesTheFocusWithItsTextSelected) {
     EXPECT_EQ(w.lblNew->Caption(), "Start") << "typing still runs the change event";
     ClickAt(w.lblNew->Left() + 5, w.lblNew->Top() + 5);
     EXPECT_EQ(w.gambler->Caption(), "Bo");
+}
+
+// Presses 100 ms apart are double-clicks on the desktop; each press is
+// followed by its release 20 ms later.
+TEST_F(InputTest, ADoubleClickOnTheTableIsOneClick) {
+    TRoulette& w = Window();
+    const int slow = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
+    struct Case {
+        std::vector<int> presses; // ms
+        int bets;
+    };
+    const Case cases[] = {
+        {{0}, 1},
+        {{0, 100}, 1},           // a double-click
+        {{0, 100, 200}, 2},      // a third press is a click again
+        {{0, 100, 200, 300}, 2}, // two double-clicks
+        {{0, slow, 2 * slow}, 3} // single clicks, each slower than a double-click
+    };
+    const QPoint redField = w.red->Rect().center();
+    for (const Case& c : cases) {
+        State().Bank = 1000;
+        w.memStat->Clear();
+        w.bet10->Check();
+        StartAfresh();
+        for (const int at : c.presses) {
+            PressAndRelease(redField, at);
+        }
+        EXPECT_EQ(w.memStat->Lines(), QStringList(c.bets, "10 on Red")) << c.presses.size() << " presses";
+        EXPECT_EQ(State().Bank, 1000 - 10 * c.bets);
+        w.buff->Check();
+    }
 }
 
 } // namespace
