@@ -3,9 +3,11 @@
 #include "platform/EditBox.h"
 #include "platform/Surface.h"
 #include "support/ClockReadings.h"
+#include "support/PaintRecorder.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <vector>
 
@@ -42,16 +44,12 @@ protected:
         return pies;
     }
 
-    static QStringList Marks(const platform::PieSeries* series) {
-        double total = 0;
-        for (const auto& slice : series->Slices()) {
-            total += slice.value;
-        }
-        QStringList marks;
-        for (const auto& slice : series->Slices()) {
-            marks.append(platform::ShareText(slice.value, total));
-        }
-        return marks;
+    // The marks a panel paints, in the order painted: the texts that hold a
+    // percent sign.
+    static QStringList DrawnMarks(platform::ChartPanel& panel) {
+        PaintRecorder recorder(panel.size());
+        panel.render(&recorder);
+        return recorder.TextsContaining(QStringLiteral("%"));
     }
 
     // No automatic draws, so only the test moves the counters.
@@ -97,13 +95,19 @@ TEST_F(PieChartsTest, MarksShowEachSlicesShare) {
         std::int32_t red, black;
         QStringList marks;
     };
-    for (const Case& c : {Case{2, 1, {"66.67 %", "33.33 %"}}, Case{4, 4, {"50 %", "50 %"}},
-                          Case{3, 0, {"100 %", "0 %"}}, Case{1, 7, {"12.5 %", "87.5 %"}}}) {
+    for (const Case& c :
+         {Case{2, 1, {"66.67 %", "33.33 %"}}, Case{4, 4, {"50 %", "50 %"}}, Case{3, 0, {"100 %", "0 %"}},
+          Case{1, 7, {"12.5 %", "87.5 %"}}, Case{2, 998, {"0.2 %", "99.8 %"}}, Case{0, 0, {}}}) {
         w.GameState.RedCount = c.red;
         w.GameState.BlackCount = c.black;
         w.Timer5Timer();
-        EXPECT_EQ(Marks(w.Series1), c.marks) << c.red << " red, " << c.black << " black";
+        EXPECT_EQ(DrawnMarks(*w.Chart1), c.marks) << c.red << " red, " << c.black << " black";
     }
+    w.GameState.Column1Count = 1;
+    w.GameState.Column2Count = 2;
+    w.GameState.Column3Count = 3;
+    w.Timer5Timer();
+    EXPECT_EQ(DrawnMarks(*w.Chart3), (QStringList{"16.67 %", "33.33 %", "50 %"}));
 }
 
 TEST_F(PieChartsTest, ShowWidensTheWindowOverThePanelsAndHideNarrowsIt) {
@@ -201,6 +205,91 @@ TEST_F(PieChartsTest, WidenedWindowShowsThePiesInTheirColours) {
     EXPECT_NEAR(count(columns, Aqua) / double(count(columns, Red)), 2.0, 0.4);
     EXPECT_EQ(count(lowHigh, Red), 0) << "a slice of 0 takes no room";
     EXPECT_GT(count(lowHigh, Lime), 200);
+}
+
+// The five panels as the window builds them: place, title, the labels' texts,
+// colours and places, as painted.
+TEST_F(PieChartsTest, ThePanelsShowTheirTitlesAndLabels) {
+    struct Caption {
+        const char* text;
+        QRgb colour;
+        QPoint topLeft;
+    };
+    struct Panel {
+        platform::ChartPanel* chart;
+        int top;
+        const char* title;
+        std::vector<Caption> labels;
+    };
+    const Panel panels[] = {
+        {w.Chart1, 0, "Colors", {}},
+        {w.Chart2, 128, "Even - Odd", {{"Even", Red, {224, 8}}, {"Odd", Lime, {224, 24}}}},
+        {w.Chart3, 256, "Columns", {{"C1", Red, {240, 8}}, {"C2", Lime, {240, 24}}, {"C3", Aqua, {240, 40}}}},
+        {w.Chart4,
+         384,
+         "Dozen",
+         {{"1st 12", Red, {208, 8}}, {"2nd 12", Lime, {208, 24}}, {"3rd 12", Aqua, {208, 40}}}},
+        {w.Chart5, 512, "Low - High", {{"1to18", Red, {208, 8}}, {"19to36", Lime, {208, 24}}}},
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.title);
+        EXPECT_EQ(p.chart->geometry(), QRect(736, p.top, 270, 128));
+        PaintRecorder recorder(p.chart->size());
+        p.chart->render(&recorder);
+        const auto& texts = recorder.Texts();
+        ASSERT_EQ(texts.size(), 1 + p.labels.size()) << "an empty pie paints no marks";
+
+        EXPECT_EQ(texts[0].text, p.title);
+        EXPECT_EQ(texts[0].colour, QColor(Black));
+        EXPECT_LT(texts[0].baseline.x(), 8) << "left-aligned";
+        EXPECT_LT(texts[0].baseline.y(), 20) << "at the top";
+        for (std::size_t i = 0; i < p.labels.size(); ++i) {
+            const Caption& label = p.labels[i];
+            const auto& drawn = texts[i + 1];
+            EXPECT_EQ(drawn.text, label.text);
+            EXPECT_EQ(drawn.colour, QColor(label.colour)) << label.text;
+            EXPECT_EQ(drawn.font.pixelSize(), 16) << label.text;
+            EXPECT_TRUE(drawn.font.bold()) << label.text;
+            EXPECT_EQ(drawn.baseline.x(), label.topLeft.x()) << label.text;
+            const double textTop = drawn.baseline.y() - QFontMetricsF(drawn.font).ascent();
+            EXPECT_NEAR(textTop, label.topLeft.y(), 0.5) << label.text;
+        }
+    }
+}
+
+// The Colors pie edges its slices in their own colours; the other four draw a
+// dark outline. Seen on the rim of the first slice, up and right of the centre,
+// where no mark lies: between the background above and the red top face.
+TEST_F(PieChartsTest, OnlyTheColorsPieDrawsItsSlicesWithoutOutlines) {
+    StopDraws();
+    SetCounters({4, 1, 4, 1, 4, 1, 1, 4, 1, 1, 4, 1});
+    w.Show1->trigger();
+    QApplication::processEvents();
+    for (platform::ChartPanel* chart : {w.Chart1, w.Chart2, w.Chart3, w.Chart4, w.Chart5}) {
+        const QImage shot = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRect red;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < 200; ++x) { // left of the red labels
+                if (shot.pixel(x, y) == Red) {
+                    red |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        ASSERT_GT(red.width(), 40) << chart->Title().toStdString();
+        const int x = red.center().x() + red.width() * 7 / 20; // about 45 degrees round
+        int darkest = 255 * 2;
+        int y = red.top() - 6;
+        for (; y < shot.height() && shot.pixel(x, y) != Red; ++y) {
+            const QColor c = shot.pixelColor(x, y);
+            darkest = std::min(darkest, c.red() + c.green());
+        }
+        ASSERT_LT(y, shot.height()) << chart->Title().toStdString();
+        if (chart == w.Chart1) {
+            EXPECT_GT(darkest, 120) << "only red and the background meet";
+        } else {
+            EXPECT_LT(darkest, 100) << chart->Title().toStdString() << ": a dark pen along the rim";
+        }
+    }
 }
 
 } // namespace
