@@ -51,6 +51,9 @@ ChartPanel::ChartPanel(QWidget* parent, const QString& name, QRect rect, const Q
     setGeometry(rect);
     // Every pixel is painted, so Qt need not clear the panel first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A stop of the window's Tab chain, as every panel of the form is; a click
+    // on the pie takes no focus.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ChartPanel::AddLabel(const QString& name, const QString& caption, const QColor& colour,

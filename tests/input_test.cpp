@@ -64,7 +64,8 @@ TEST_F(InputTest, TabAndShiftTabWalkTheWholeChainFromEveryControlAndWriteNothing
     }
 
     const QStringList chain{"Name1",  "memStat", "PlayerName", "bet5",      "bet10",     "bet50",
-                            "bet100", "bet500",  "memLines",   "MemLines2", "MemLines3", "buff"};
+                            "bet100", "bet500",  "memLines",   "MemLines2", "MemLines3", "Chart1",
+                            "Chart2", "Chart3",  "Chart4",     "Chart5",    "buff"};
     const qsizetype n = chain.size();
     for (qsizetype i = 0; i < n; ++i) {
         Widget(chain[i])->setFocus();
