@@ -521,6 +521,23 @@ TEST_F(FailedSave, AReadOnlyBankFileIsAccessDeniedAndStaysUnchanged) {
     EXPECT_TRUE(Window().isVisible()); // Close did not close
 }
 
+TEST_F(PlayerTest, SaveWhereTheFolderTakesNoNewFileWritesTheBankFileInPlace) {
+    Put("index.txt", "Ann\r\n");
+    Put("money.txt", "300\r\n");
+    StartLoadedPlayer(true);
+    Window().lblMoney->SetCaption("1450");
+    ASSERT_EQ(::chmod(PathOf("money.txt").toLocal8Bit().constData(), 0666), 0);
+    ASSERT_EQ(::chmod(PathOf(".").toLocal8Bit().constData(), 0555), 0);
+    {
+        Unprivileged user;
+        ASSERT_FALSE(user.Failed());
+        Menu(Window().Player1);
+    }
+    EXPECT_EQ(Errors(), QStringList{});
+    EXPECT_EQ(Infos(), QStringList{"Saved"});
+    EXPECT_EQ(Get("money.txt"), "1450\r\n");
+}
+
 TEST_F(FailedSave, AFolderInPlaceOfTheBankFileKeepsTheWindowOpen) {
     ASSERT_TRUE(QFile::remove(PathOf("money.txt")));
     ASSERT_TRUE(QDir().mkdir(PathOf("money.txt")));
