@@ -139,7 +139,7 @@ TEST_F(ChipsTest, WithNoChipCheckedNothingIsChargedOrPaid) {
     State().RoundStake = 30;
     Window().lblMoney->SetCaption("700");
     Window().ChargeChip();
-    Window().PayOut(35);
+    Window().PayOut(36);
     EXPECT_EQ(State().Bank, 700);
     EXPECT_EQ(State().LastStake, 50);
     EXPECT_EQ(State().RoundStake, 30);
@@ -153,20 +153,20 @@ TEST_F(ChipsTest, ChargeAndPayOutUseTheChipCheckedNow) {
     EXPECT_EQ(State().Bank, 990);
     EXPECT_EQ(State().LastStake, 10);
     EXPECT_EQ(State().RoundStake, 10);
-    Window().PayOut(35);
-    EXPECT_EQ(State().Bank, 1340);
-    EXPECT_EQ(Window().lblMoney->Caption(), "1340");
+    Window().PayOut(36);
+    EXPECT_EQ(State().Bank, 1350);
+    EXPECT_EQ(Window().lblMoney->Caption(), "1350");
 
     Window().buff->Check();
     Window().bet500->Check();
     Window().PayOut(3);
-    EXPECT_EQ(State().Bank, 2840);
+    EXPECT_EQ(State().Bank, 2850);
 }
 
 TEST_F(ChipsTest, MoneyStopsAtTheLimitsOf32Bits) {
     State().Bank = Int32Max - 100;
     Window().bet500->Check();
-    Window().PayOut(35);
+    Window().PayOut(36);
     EXPECT_EQ(State().Bank, Int32Max);
     Window().PayOut(Int32Max);
     EXPECT_EQ(State().Bank, Int32Max);

@@ -208,9 +208,9 @@ expect_message "Saved"
 wait_until 5 test -s money.txt || fail "Save wrote no money.txt"
 bank=$(tr -d '\r\n' <money.txt)
 echo "bank after the round: $bank"
-# 20 staked from 1000; red pays 2 x 10, the 12 (a red number) 35 x 10 more.
+# 20 staked from 1000; red gives back 2 x 10, the 12 (a red number) 36 x 10 more.
 case $bank in
-980 | 1000 | 1350) ;;
+980 | 1000 | 1360) ;;
 *) fail "money.txt holds \"$bank\", not a bank that one round of 10 on red and 10 on 12 can leave" ;;
 esac
 
