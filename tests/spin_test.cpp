@@ -79,11 +79,11 @@ TEST_F(SpinTest, SummaryTotalsTheChipsChargedSinceTheLastSpin) {
     EXPECT_EQ(w.lblMoney->Caption(), "985");
 }
 
-TEST_F(SpinTest, BetsPlacedWithoutAChipAreNotInTheTotal) {
+TEST_F(SpinTest, AClickWithoutAChipPlacesNoBetAndSpinFindsNone) {
     w.num7Click();
     w.SpinItClick();
-    EXPECT_EQ(w.memStat->Lines().at(2), "No bet placed");
-    EXPECT_EQ(w.GameState.NumberBets.at(6), 7);
+    EXPECT_EQ(w.memStat->Lines(), QStringList({"__________________", "No bet placed", "******************"}));
+    EXPECT_EQ(w.GameState.NumberBets.at(6), 0);
 }
 
 TEST_F(SpinTest, NegativeStakeTotalIsWrittenWithItsSign) {
