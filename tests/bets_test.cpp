@@ -151,6 +151,51 @@ TEST_F(BetsTest, ASecondChipOnANumberIsChargedAgainButHeldOnce) {
     EXPECT_EQ(State().Bank, 990);
 }
 
+// The outside-bet markers lie beneath their fields: a click on a shown one
+// bets on its field again.
+TEST_F(BetsTest, AClickOnAShownOutsideMarkerBetsAgain) {
+    State().Bank = 1000;
+    Window().bet10->Check();
+    const QStringList outside{"red", "black",      "half1",       "half2",     "even",
+                              "odd", "firstthird", "secondthird", "thirdthird"};
+    std::int32_t bank = 1000;
+    for (const FieldCase& field : AllFields()) {
+        if (!outside.contains(field.control)) {
+            continue;
+        }
+        SCOPED_TRACE(field.control.toStdString());
+        Click(Control(field.control)->Rect().center());
+        const platform::Shape* marker = Window().BetMarker(field.marker);
+        ASSERT_TRUE(marker->Visible());
+        Click(marker->Rect().center());
+        bank -= 20;
+        EXPECT_EQ(State().Bank, bank);
+        EXPECT_EQ(Window().memStat->Lines().mid(Window().memStat->LineCount() - 2),
+                  QStringList({field.logLine, field.logLine}));
+    }
+}
+
+// The zero's marker lies above dubzero and takes its clicks there, but below
+// Image3, the zero's other field, which lies above every marker.
+TEST_F(BetsTest, TheZerosMarkerBlocksDubzeroButNotImage3) {
+    State().Bank = 1000;
+    Window().bet10->Check();
+    Click(Window().dubzero->Rect().center());
+    platform::Shape* marker = Window().BetMarker(54);
+    ASSERT_TRUE(marker->Visible());
+    Click(marker->Rect().center());
+    EXPECT_EQ(Window().memStat->Lines(), QStringList{"10 on Zero"});
+
+    Click(Window().Image3->Rect().center());
+    EXPECT_EQ(Window().memStat->Lines(), QStringList({"10 on Zero", "10 on Zero"}));
+
+    marker->SetLeft(Window().Image3->Left()); // a marker over Image3 does not take its clicks
+    marker->SetTop(Window().Image3->Top());
+    Click(marker->Rect().center());
+    EXPECT_EQ(Window().memStat->Lines(), QStringList({"10 on Zero", "10 on Zero", "10 on Zero"}));
+    EXPECT_EQ(State().Bank, 970);
+}
+
 TEST_F(BetsTest, ALaterBetOfTheSameKindOverwritesTheEarlier) {
     State().Bank = 1000;
     Window().bet10->Check();
