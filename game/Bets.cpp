@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "game/CheckedChip.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 
@@ -45,10 +46,14 @@ constexpr OutsideField Column1{&TGameState::ColumnBet, 1, " on Column 1", 53, &T
 constexpr OutsideField Column2{&TGameState::ColumnBet, 2, " on Column 2", 56, &TRoulette::col2, 0};
 constexpr OutsideField Column3{&TGameState::ColumnBet, 3, " on Column 3", 55, &TRoulette::col3, 0};
 
-// Every bet runs the same four steps: write the bet (whatever chip is chosen),
-// charge the chip, log the stake with the field's word, show the marker.
+// Every bet runs the same four steps: write the bet, charge the chip, log the
+// stake with the field's word, show the marker. With no chip chosen a click
+// places nothing: a bet that was charged nothing must not be paid.
 void PlaceBet(TRoulette& window, std::int32_t& betField, std::int32_t code, std::string_view logWord,
               platform::Shape& marker, const platform::GraphicControl& anchor, int offset) {
+    if (!CheckedChipValue(window)) {
+        return;
+    }
     betField = code;
     window.ChargeChip();
     window.memStat->Append(QString::number(window.GameState.LastStake) +

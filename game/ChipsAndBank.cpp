@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "game/CheckedChip.h"
 #include "game/Saturating.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
@@ -11,17 +12,6 @@ namespace {
 
 // The chip values in the order of TRoulette::ChipButtons(): bet5 to bet500.
 constexpr std::array<std::int32_t, 5> ChipValues{5, 10, 50, 100, 500};
-
-// The value of the checked chip, testing bet5 first; none when no chip is checked.
-std::optional<std::int32_t> CheckedChipValue(const TRoulette& window) {
-    const auto buttons = window.ChipButtons();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i]->Checked()) {
-            return ChipValues[i];
-        }
-    }
-    return std::nullopt;
-}
 
 void ShowBank(TRoulette& window) {
     window.lblMoney->SetCaption(QString::number(window.GameState.Bank));
@@ -43,6 +33,16 @@ void ChooseChip(TRoulette& window, platform::RadioButton* chosen, std::int32_t v
 }
 
 } // namespace
+
+std::optional<std::int32_t> CheckedChipValue(const TRoulette& window) {
+    const auto buttons = window.ChipButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->Checked()) {
+            return ChipValues[i];
+        }
+    }
+    return std::nullopt;
+}
 
 void TRoulette::bet5Click() {
     ChooseChip(*this, bet5, 5);

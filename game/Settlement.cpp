@@ -82,9 +82,11 @@ void TRoulette::SettleRound() {
     auto& state = GameState;
     const std::int32_t number = state.DrawnNumber;
 
-    // A slot holds its number, not a count: several chips on one number pay once.
+    // 35 to 1: the stake was taken when the bet was placed, so the win gives it
+    // back with 35 more. A slot holds its number, not a count: several chips on
+    // one number pay once.
     if (std::ranges::find(state.NumberBets, number) != state.NumberBets.end()) {
-        PayOut(35);
+        PayOut(36);
     }
     if (IsNumber(number)) {
         ClassifyNumber(*this, number);

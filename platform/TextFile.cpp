@@ -108,25 +108,80 @@ FileError ErrorFor(int error, Access access, const QByteArray& path) {
 }
 
 // Qt reports no error number of its own; the last failed system call left it in errno.
-FileError SaveError(const QSaveFile& file, int error, const QByteArray& path) {
+int SaveFailure(const QSaveFile& file, int error) {
     if (error == 0)
         error = file.error() == QFileDevice::PermissionsError ? EACCES : EIO;
-    return ErrorFor(error, Access::Write, path);
+    return error;
 }
 
 // An existing file that may not be written must stay as it is, even though a
 // rename in a writable folder would replace it. Opening it for writing, with
-// no truncation, asks the system exactly that.
-void CheckWritable(const QByteArray& path) {
+// no truncation, asks the system exactly that. True when the file exists.
+bool CheckWritable(const QByteArray& path) {
     const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         ::close(fd);
-        return;
+        return true;
     }
     const int error = errno;
     if (error == ENOENT && FolderExists(path))
-        return; // a new file
+        return false; // a new file
     throw ErrorFor(error, Access::Write, path);
+}
+
+// Writes the bytes to a temporary file beside the old one and renames it over
+// the old one. Returns 0, or the system error of the step that failed; the old
+// file is whole either way.
+int ReplaceAtomically(const QByteArray& path, const QByteArray& bytes) {
+    QSaveFile file(QString::fromLocal8Bit(path));
+    // Writing in place is decided by the caller, which knows whether the file may be written.
+    file.setDirectWriteFallback(false);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return SaveFailure(file, errno);
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const int error = SaveFailure(file, errno);
+        file.cancelWriting();
+        return error;
+    }
+    errno = 0;
+    if (!file.commit())
+        return SaveFailure(file, errno);
+    return 0;
+}
+
+// The folder took no temporary file, or let none be renamed over the old one
+// (a sticky folder and another owner's file).
+bool FolderRefused(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t count = ::pwrite(fd, bytes.constData() + done, bytes.size() - done, done);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += count;
+    }
+    return true;
+}
+
+// Writes over the file where it stands. The old bytes are overwritten first
+// and the rest cut off after, rather than the file emptied first: writing
+// within the room the file already has cannot run out of room.
+void WriteInPlace(const QByteArray& path, const QByteArray& bytes) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw ErrorFor(errno, Access::Write, path);
+    const bool written = WriteAll(fd, bytes) && ::ftruncate(fd, bytes.size()) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!written)
+        throw ErrorFor(error, Access::Write, path);
 }
 
 } // namespace
@@ -209,24 +264,17 @@ QByteArray ReadTextFile(const QString& name) {
 
 void ReplaceTextFile(const QString& name, const QByteArray& bytes) {
     const QByteArray path = LocalName(name);
-    CheckWritable(path);
-
-    QSaveFile file(QString::fromLocal8Bit(path));
-    // Writing in place when the folder takes no temporary file could leave a
-    // half-written file behind; failing leaves the old one whole instead.
-    file.setDirectWriteFallback(false);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw SaveError(file, errno, path);
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int error = errno;
-        file.cancelWriting();
-        throw SaveError(file, error, path);
+    const bool exists = CheckWritable(path);
+    const int error = ReplaceAtomically(path, bytes);
+    if (error == 0)
+        return;
+    // A folder that refuses the new file does not make a writable file
+    // unwritable: it is written where it stands, as saves always were.
+    if (exists && FolderRefused(error)) {
+        WriteInPlace(path, bytes);
+        return;
     }
-    errno = 0;
-    if (!file.commit())
-        throw SaveError(file, errno, path);
+    throw ErrorFor(error, Access::Write, path);
 }
 
 } // namespace platform

@@ -47,7 +47,9 @@ QByteArray ReadTextFile(const QString& name);
 
 // Replaces a file with the given bytes atomically: the bytes go to a
 // temporary file in the same folder, which is then renamed over the old one,
-// so a failed write leaves the old file whole. Throws FileError on failure.
+// so a failed write leaves the old file whole. Where the folder refuses the
+// temporary file or the rename, an existing file that may be written is
+// written in place instead. Throws FileError on failure.
 void ReplaceTextFile(const QString& name, const QByteArray& bytes);
 
 // One line as the game writes it: the bytes and CR LF.

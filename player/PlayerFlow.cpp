@@ -41,8 +41,11 @@ void TRoulette::PlayerNameChange() {
 }
 
 // The new player's start. It does not mark the game started: until the first
-// SPIN the player may still choose New or Load.
+// SPIN the player may still choose New or Load. Once the game is started, a
+// name entry left over the game screen starts nobody.
 void TRoulette::lblNewClick() {
+    if (GameState.GameStarted)
+        return;
     GameState.RedCount = 0;
     GameState.BlackCount = 0;
     ShowGameControls();
@@ -72,8 +75,12 @@ void TRoulette::Name1Click() {
 
 // The loaded player's start. The game counts as started first, so it stays
 // started when the bank file fails; the bank is taken only if the offered
-// name was chosen.
+// name was chosen. Without the name it starts only a player already started
+// in this run (the money label shows a bank): a game with no bank would
+// save 0 over the saved one. Once the game is started it starts nobody.
 void TRoulette::lblStartClick() {
+    if (GameState.GameStarted || (!Name1->Checked() && lblMoney->Caption().isEmpty()))
+        return;
     GameState.GameStarted = true;
     ShowGameControls();
     HideStartControls();

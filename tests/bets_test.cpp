@@ -108,21 +108,33 @@ TEST_F(BetsTest, EveryFieldTakesItsBetChargesLogsAndMarks) {
     EXPECT_EQ(State().NumberBets[37], 0) << "slot 37 is never written";
 }
 
-TEST_F(BetsTest, WithNoChipTheBetIsTakenUnchargedAndLogsTheLastStake) {
+// No chip, no bet: before any chip was chosen, and after the choice was
+// cleared (as every draw clears it), a click on any field writes no bet,
+// charges nothing, logs nothing and shows no marker.
+TEST_F(BetsTest, WithNoChipCheckedAClickOnAFieldPlacesNothing) {
     State().Bank = 1000;
-    Click(Control("red")->Rect().center());
-    EXPECT_EQ(LastLogLine(), "0 on Red");
-    EXPECT_EQ(State().ColourBet, 1);
-    EXPECT_TRUE(Window().BetMarker(44)->Visible());
-    EXPECT_EQ(State().Bank, 1000);
-    EXPECT_EQ(State().RoundStake, 0);
+    const auto clickEveryField = [this](const char* when) {
+        SCOPED_TRACE(when);
+        TGameState before = State();
+        const QStringList log = Window().memStat->Lines();
+        for (const FieldCase& field : AllFields()) {
+            SCOPED_TRACE(field.control.toStdString());
+            Click(Control(field.control)->Rect().center());
+            EXPECT_EQ(field.bet(State()), field.bet(before));
+            EXPECT_FALSE(Window().BetMarker(field.marker)->Visible());
+        }
+        EXPECT_EQ(State().NumberBets, before.NumberBets);
+        EXPECT_EQ(State().Bank, 1000);
+        EXPECT_EQ(State().LastStake, before.LastStake);
+        EXPECT_EQ(State().RoundStake, before.RoundStake);
+        EXPECT_EQ(Window().memStat->Lines(), log);
+    };
+    clickEveryField("no chip chosen yet");
 
     Window().bet50->Check();
-    Click(Control("even")->Rect().center());
     Window().buff->Check();
-    Click(Control("black")->Rect().center());
-    EXPECT_EQ(LastLogLine(), "50 on Black");
-    EXPECT_EQ(State().Bank, 950);
+    ASSERT_FALSE(Window().bet50->Checked());
+    clickEveryField("the chip choice cleared");
 }
 
 TEST_F(BetsTest, ASecondChipOnANumberIsChargedAgainButHeldOnce) {
@@ -139,6 +151,51 @@ TEST_F(BetsTest, ASecondChipOnANumberIsChargedAgainButHeldOnce) {
     EXPECT_EQ(State().Bank, 990);
 }
 
+// The outside-bet markers lie beneath their fields: a click on a shown one
+// bets on its field again.
+TEST_F(BetsTest, AClickOnAShownOutsideMarkerBetsAgain) {
+    State().Bank = 1000;
+    Window().bet10->Check();
+    const QStringList outside{"red", "black",      "half1",       "half2",     "even",
+                              "odd", "firstthird", "secondthird", "thirdthird"};
+    std::int32_t bank = 1000;
+    for (const FieldCase& field : AllFields()) {
+        if (!outside.contains(field.control)) {
+            continue;
+        }
+        SCOPED_TRACE(field.control.toStdString());
+        Click(Control(field.control)->Rect().center());
+        const platform::Shape* marker = Window().BetMarker(field.marker);
+        ASSERT_TRUE(marker->Visible());
+        Click(marker->Rect().center());
+        bank -= 20;
+        EXPECT_EQ(State().Bank, bank);
+        EXPECT_EQ(Window().memStat->Lines().mid(Window().memStat->LineCount() - 2),
+                  QStringList({field.logLine, field.logLine}));
+    }
+}
+
+// The zero's marker lies above dubzero and takes its clicks there, but below
+// Image3, the zero's other field, which lies above every marker.
+TEST_F(BetsTest, TheZerosMarkerBlocksDubzeroButNotImage3) {
+    State().Bank = 1000;
+    Window().bet10->Check();
+    Click(Window().dubzero->Rect().center());
+    platform::Shape* marker = Window().BetMarker(54);
+    ASSERT_TRUE(marker->Visible());
+    Click(marker->Rect().center());
+    EXPECT_EQ(Window().memStat->Lines(), QStringList{"10 on Zero"});
+
+    Click(Window().Image3->Rect().center());
+    EXPECT_EQ(Window().memStat->Lines(), QStringList({"10 on Zero", "10 on Zero"}));
+
+    marker->SetLeft(Window().Image3->Left()); // a marker over Image3 does not take its clicks
+    marker->SetTop(Window().Image3->Top());
+    Click(marker->Rect().center());
+    EXPECT_EQ(Window().memStat->Lines(), QStringList({"10 on Zero", "10 on Zero", "10 on Zero"}));
+    EXPECT_EQ(State().Bank, 970);
+}
+
 TEST_F(BetsTest, ALaterBetOfTheSameKindOverwritesTheEarlier) {
     State().Bank = 1000;
     Window().bet10->Check();
@@ -151,10 +208,12 @@ TEST_F(BetsTest, ALaterBetOfTheSameKindOverwritesTheEarlier) {
 }
 
 TEST_F(BetsTest, TheCornerSharedWithEvenBetsOnTheFirstDozen) {
+    State().Bank = 1000;
+    Window().bet5->Check();
     Click({548, 324});
     EXPECT_EQ(State().DozenBet, 1);
     EXPECT_EQ(State().ParityBet, 0);
-    EXPECT_EQ(LastLogLine(), "0 on 1-12");
+    EXPECT_EQ(LastLogLine(), "5 on 1-12");
 }
 
 } // namespace

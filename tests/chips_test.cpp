@@ -1,12 +1,14 @@
 // Chip choice and refusal, the charge and the payout at the chip checked at
 // that moment, the overdraft step, and the limits of 32-bit money.
 
+#include "platform/ChartPanel.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "support/WindowFixture.h"
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,42 @@ TEST_F(ChipsTest, ThreeBetsOfFiveHundredFromFiveHundredGoNegativeUntilTheOverdra
     EXPECT_TRUE(Window().buff->Checked());
 }
 
+// The overdraft step opens every tick of Timer5, the tick that also rebuilds
+// the pies: a bank driven below zero by clicks is put back at that tick, not
+// before, and the Colors pie rebuilt in the same tick shows the counts of then.
+TEST_F(ChipsTest, TheNextTimer5TickPutsANegativeBankBackAndRebuildsThePies) {
+    Advance(1000); // a first tick: the pies show the counts of the start
+    State().Bank = 500;
+    Window().bet500->Check();
+    const QPoint red = Window().red->Rect().center();
+    for (int bet = 0; bet < 3; ++bet) {
+        ClickAt(red.x(), red.y());
+    }
+    ASSERT_EQ(State().Bank, -1000);
+    State().RedCount = 3; // as a draw would leave them
+    State().BlackCount = 1;
+    const auto colours = [this] {
+        std::vector<double> values;
+        for (const auto& slice : Window().Series1->Slices()) {
+            values.push_back(slice.value);
+        }
+        return values;
+    };
+
+    Advance(999);
+    EXPECT_EQ(State().Bank, -1000);
+    EXPECT_EQ(Window().lblMoney->Caption(), "-1000");
+    EXPECT_TRUE(Window().bet500->Checked());
+    EXPECT_EQ(colours(), (std::vector<double>{0, 0}));
+
+    Advance(1);
+    EXPECT_EQ(State().Bank, 0);
+    EXPECT_EQ(Window().lblMoney->Caption(), "0");
+    EXPECT_FALSE(AnyChipChecked());
+    EXPECT_TRUE(Window().buff->Checked());
+    EXPECT_EQ(colours(), (std::vector<double>{3, 1}));
+}
+
 TEST_F(ChipsTest, TheOverdraftStepLeavesABankOfZeroOrMoreAlone) {
     State().Bank = 5;
     Window().bet5->Check();
@@ -139,7 +177,7 @@ TEST_F(ChipsTest, WithNoChipCheckedNothingIsChargedOrPaid) {
     State().RoundStake = 30;
     Window().lblMoney->SetCaption("700");
     Window().ChargeChip();
-    Window().PayOut(35);
+    Window().PayOut(36);
     EXPECT_EQ(State().Bank, 700);
     EXPECT_EQ(State().LastStake, 50);
     EXPECT_EQ(State().RoundStake, 30);
@@ -153,20 +191,20 @@ TEST_F(ChipsTest, ChargeAndPayOutUseTheChipCheckedNow) {
     EXPECT_EQ(State().Bank, 990);
     EXPECT_EQ(State().LastStake, 10);
     EXPECT_EQ(State().RoundStake, 10);
-    Window().PayOut(35);
-    EXPECT_EQ(State().Bank, 1340);
-    EXPECT_EQ(Window().lblMoney->Caption(), "1340");
+    Window().PayOut(36);
+    EXPECT_EQ(State().Bank, 1350);
+    EXPECT_EQ(Window().lblMoney->Caption(), "1350");
 
     Window().buff->Check();
     Window().bet500->Check();
     Window().PayOut(3);
-    EXPECT_EQ(State().Bank, 2840);
+    EXPECT_EQ(State().Bank, 2850);
 }
 
 TEST_F(ChipsTest, MoneyStopsAtTheLimitsOf32Bits) {
     State().Bank = Int32Max - 100;
     Window().bet500->Check();
-    Window().PayOut(35);
+    Window().PayOut(36);
     EXPECT_EQ(State().Bank, Int32Max);
     Window().PayOut(Int32Max);
     EXPECT_EQ(State().Bank, Int32Max);

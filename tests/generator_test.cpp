@@ -7,7 +7,10 @@
 #include "support/WindowFixture.h"
 
 #include <array>
+#include <chrono>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -66,6 +69,56 @@ TEST(RandomGenerator, EveryValueComesFromAlmostTheSameShareOfTheDay) {
         EXPECT_LE(readings[value], 2'273'687) << "value " << value;
     }
 }
+
+// The clock that seeds the draw reads UTC whatever the local time zone: the
+// real system clock, read in zones far from UTC (POSIX rules, so no zone
+// database is needed: "XST-14" is 14 hours ahead of UTC).
+class SystemClockInZone : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (const char* zone = std::getenv("TZ")) {
+            previous_ = zone;
+        }
+        ::setenv("TZ", GetParam(), 1);
+        ::tzset();
+    }
+    void TearDown() override {
+        if (previous_) {
+            ::setenv("TZ", previous_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+
+    static std::int64_t UtcMillisecondOfDay() {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() %
+               MillisecondsPerDay;
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+TEST_P(SystemClockInZone, ReadsTheTimeOfDayInUtc) {
+    const platform::SystemClock clock;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::int64_t before = UtcMillisecondOfDay();
+        const int reading = clock.MillisecondsOfDayUtc();
+        const std::int64_t after = UtcMillisecondOfDay();
+        if (after < before) {
+            continue; // midnight fell between the readings
+        }
+        EXPECT_GE(reading, before);
+        EXPECT_LE(reading, after);
+        return;
+    }
+    FAIL() << "no reading away from midnight";
+}
+
+INSTANTIATE_TEST_SUITE_P(FarFromUtc, SystemClockInZone, ::testing::Values("XST-14", "XST+12", "XST-5:45"),
+                         [](const auto& info) { return "Zone" + std::to_string(info.index); });
 
 class DrawTest : public WindowTest {
 protected:

@@ -313,29 +313,54 @@ TEST_F(PlayerTest, AFolderInPlaceOfTheBankFileIsAccessDenied) {
     EXPECT_TRUE(Window().GameState.GameStarted);
 }
 
-TEST_F(PlayerTest, StartWithoutChoosingTheNameKeepsAnEmptyBankButReadsTheFile) {
+// Before any player was started in the run, Start without the offered name
+// would start a game with no bank; it does nothing until the name is chosen.
+TEST_F(PlayerTest, StartWithoutTheNameBeforeAnyPlayerDoesNothing) {
     Put("index.txt", "Ann\r\n");
     Put("money.txt", "700\r\n");
     StartLoadedPlayer(false);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(OnGameScreen());
-    EXPECT_EQ(Window().lblMoney->Caption(), "");
-    EXPECT_EQ(Window().GameState.Bank, 0);
-    EXPECT_EQ(Window().GameState.LoadedBank, 700);
+    EXPECT_TRUE(LoadOfferShown());
+    EXPECT_FALSE(OnGameScreen());
+    EXPECT_FALSE(Window().GameState.GameStarted);
+    EXPECT_EQ(Window().GameState.LoadedBank, 0) << "the bank file is not read";
 
-    // The empty money label cannot be saved; the old bank file stays.
-    Menu(Window().Player1);
-    EXPECT_EQ(Errors(), QStringList{"'' is not a valid integer value."});
-    EXPECT_EQ(Infos(), QStringList{});
-    EXPECT_EQ(Get("money.txt"), "700\r\n");
+    Click(Window().Name1);
+    Click(Window().lblStart);
+    EXPECT_TRUE(OnGameScreen());
+    EXPECT_EQ(Window().lblMoney->Caption(), "700");
+    EXPECT_EQ(Window().GameState.Bank, 700);
 }
 
-TEST_F(PlayerTest, StartWithoutChoosingTheNameStillNeedsTheBankFile) {
-    Put("index.txt", "Ann\r\n");
+// A new player started in the run keeps the 1000 when Start is clicked
+// without the offered name; the bank file is still read, and must exist.
+struct KeptBankCase {
+    const char* what;
+    std::optional<QByteArray> bankFile;
+    QStringList errors;
+    std::int32_t loadedBank;
+};
+
+class StartWithoutTheName : public PlayerTest, public testing::WithParamInterface<KeptBankCase> {};
+
+TEST_P(StartWithoutTheName, KeepsTheNewPlayersBank) {
+    Put("index.txt", "Bob\r\n");
+    if (GetParam().bankFile)
+        Put("money.txt", *GetParam().bankFile);
+    StartNewPlayer(QString("Ann"));
     StartLoadedPlayer(false);
-    EXPECT_EQ(Errors(), QStringList{"File not found."});
+    EXPECT_EQ(Errors(), GetParam().errors) << GetParam().what;
     EXPECT_TRUE(OnGameScreen());
+    EXPECT_TRUE(Window().GameState.GameStarted);
+    EXPECT_EQ(Window().lblMoney->Caption(), "1000");
+    EXPECT_EQ(Window().GameState.Bank, 1000);
+    EXPECT_EQ(Window().GameState.LoadedBank, GetParam().loadedBank);
 }
+
+INSTANTIATE_TEST_SUITE_P(BankFile, StartWithoutTheName,
+                         testing::Values(KeptBankCase{"a bank file", QByteArray("700\r\n"), {}, 700},
+                                         KeptBankCase{"no bank file", std::nullopt, {"File not found."}, 0}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(PlayerTest, LoadedBankReplacesTheNewPlayersThousand) {
     Put("index.txt", "Bob\r\n");
@@ -352,8 +377,9 @@ TEST_F(PlayerTest, LoadedBankReplacesTheNewPlayersThousand) {
     EXPECT_EQ(Window().gambler->Caption(), "Ann");
 }
 
-// Every automatic draw checks the no-chip button of the same radio group.
-TEST_F(PlayerTest, AnAutomaticDrawUnchecksTheChosenNameSoStartKeepsTheBank) {
+// Every automatic draw checks the no-chip button of the same radio group, so
+// Start then needs the name clicked again.
+TEST_F(PlayerTest, AnAutomaticDrawUnchecksTheChosenNameSoStartWaitsForItAgain) {
     Put("index.txt", "Ann\r\n");
     Put("money.txt", "700\r\n");
     Menu(Window().Load1);
@@ -362,9 +388,13 @@ TEST_F(PlayerTest, AnAutomaticDrawUnchecksTheChosenNameSoStartKeepsTheBank) {
     Advance(400);
     EXPECT_FALSE(Window().Name1->Checked());
     Click(Window().lblStart);
-    EXPECT_EQ(Window().GameState.Bank, 0);
-    EXPECT_EQ(Window().lblMoney->Caption(), "");
-    EXPECT_EQ(Window().GameState.LoadedBank, 700);
+    EXPECT_FALSE(Window().GameState.GameStarted);
+    EXPECT_TRUE(LoadOfferShown());
+
+    Click(Window().Name1);
+    Click(Window().lblStart);
+    EXPECT_EQ(Window().GameState.Bank, 700);
+    EXPECT_EQ(Window().lblMoney->Caption(), "700");
 }
 
 TEST_F(PlayerTest, LoadThenNewThenStartWritesThePlayerFile) {
@@ -430,6 +460,42 @@ TEST_F(PlayerTest, RefusedLoadStillHidesTheNameEntryButRefusedNewChangesNoScreen
     EXPECT_EQ(Infos(), (QStringList{"Info: Please restart application first",
                                     "Error: Can not load file. Please restart program"}));
 }
+
+// New or Load before the first SPIN leaves its start label over the game
+// screen; once SPIN has started the game, that label starts nobody.
+class StartLabelAfterASpin : public PlayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(StartLabelAfterASpin, StartsNobody) {
+    const bool loadOffer = GetParam();
+    Put("index.txt", "Bob\r\n");
+    Put("money.txt", "700\r\n");
+    StartNewPlayer(QString("Ann"));
+    Click(Window().bet10);
+    Click(Window().red);
+    ASSERT_EQ(Window().GameState.Bank, 990);
+    Menu(loadOffer ? Window().Load1 : Window().New1);
+    Spin();
+    ASSERT_TRUE(Window().GameState.GameStarted);
+    const std::int32_t reds = Window().GameState.RedCount = 3;
+
+    if (loadOffer) {
+        Click(Window().Name1);
+        Click(Window().lblStart);
+    } else {
+        TypeName("Cid");
+        Click(Window().lblNew);
+    }
+    EXPECT_EQ(Window().GameState.Bank, 990);
+    EXPECT_EQ(Window().lblMoney->Caption(), "990");
+    EXPECT_EQ(Window().GameState.LoadedBank, 0) << "the bank file is not read";
+    EXPECT_EQ(Window().GameState.RedCount, reds);
+    EXPECT_EQ(Window().gambler->Caption(), "Ann");
+    EXPECT_EQ(Get("index.txt"), "Ann\r\n");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerFlow, StartLabelAfterASpin, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "LoadOffer" : "NameEntry"; });
 
 TEST_F(PlayerTest, NewAndLoadMarkTheHistoryOnTheStartScreenToo) {
     Put("index.txt", "Ann\r\n");
@@ -519,6 +585,23 @@ TEST_F(FailedSave, AReadOnlyBankFileIsAccessDeniedAndStaysUnchanged) {
     EXPECT_EQ(Infos(), QStringList{});
     EXPECT_EQ(Get("money.txt"), "300\r\n");
     EXPECT_TRUE(Window().isVisible()); // Close did not close
+}
+
+TEST_F(PlayerTest, SaveWhereTheFolderTakesNoNewFileWritesTheBankFileInPlace) {
+    Put("index.txt", "Ann\r\n");
+    Put("money.txt", "300\r\n");
+    StartLoadedPlayer(true);
+    Window().lblMoney->SetCaption("1450");
+    ASSERT_EQ(::chmod(PathOf("money.txt").toLocal8Bit().constData(), 0666), 0);
+    ASSERT_EQ(::chmod(PathOf(".").toLocal8Bit().constData(), 0555), 0);
+    {
+        Unprivileged user;
+        ASSERT_FALSE(user.Failed());
+        Menu(Window().Player1);
+    }
+    EXPECT_EQ(Errors(), QStringList{});
+    EXPECT_EQ(Infos(), QStringList{"Saved"});
+    EXPECT_EQ(Get("money.txt"), "1450\r\n");
 }
 
 TEST_F(FailedSave, AFolderInPlaceOfTheBankFileKeepsTheWindowOpen) {

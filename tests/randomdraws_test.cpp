@@ -111,8 +111,8 @@ TEST_F(RandomDrawsTest, WarmUpDrawPaysTheBetsOnTheTableAndClearsIt) {
     ASSERT_EQ(w.GameState.Bank, 980);
     clock.Set(ClockReadingDrawing(14));
     Advance(400);
-    EXPECT_EQ(w.GameState.Bank, 980 + 35 * 10 + 2 * 10);
-    EXPECT_EQ(w.lblMoney->Caption(), "1350");
+    EXPECT_EQ(w.GameState.Bank, 980 + 36 * 10 + 2 * 10);
+    EXPECT_EQ(w.lblMoney->Caption(), "1360");
     EXPECT_EQ(w.GameState.ColourBet, NoBet);
     EXPECT_TRUE(std::ranges::all_of(w.GameState.NumberBets, [](std::int32_t slot) { return slot == 0; }));
     for (int shape = 6; shape <= 56; ++shape) {
@@ -123,7 +123,7 @@ TEST_F(RandomDrawsTest, WarmUpDrawPaysTheBetsOnTheTableAndClearsIt) {
 
     // The next draw finds the table empty and no chip: the bank stays.
     Advance(400);
-    EXPECT_EQ(w.GameState.Bank, 1350);
+    EXPECT_EQ(w.GameState.Bank, 1360);
 }
 
 } // namespace

@@ -71,9 +71,9 @@ TEST_F(RoundPlayTest, WinOnANumberAndOnBlackThenLoseOnRed) {
     EXPECT_EQ(QPoint(w.Marker->Left(), w.Marker->Top()), QPoint(16, 16));
     ASSERT_TRUE(WaitForTheDraw());
 
-    // 10 wins 35 times the chip, black twice.
-    EXPECT_EQ(w.GameState.Bank, 980 + 350 + 20);
-    EXPECT_EQ(w.lblMoney->Caption(), "1350");
+    // 10 pays 35 to 1 (the chip back and 35 more), black 1 to 1.
+    EXPECT_EQ(w.GameState.Bank, 980 + 360 + 20);
+    EXPECT_EQ(w.lblMoney->Caption(), "1360");
     EXPECT_EQ(w.memStat->Lines(), QStringList({"10 on ten", "10 on Black", "__________________",
                                                "Total: 20 Euro", "******************"}));
     EXPECT_EQ(NewHistoryRows(), 1);
@@ -94,7 +94,7 @@ TEST_F(RoundPlayTest, WinOnANumberAndOnBlackThenLoseOnRed) {
     ClickField(w.red);
     Click(w.SpinIt->Rect());
     ASSERT_TRUE(WaitForTheDraw());
-    EXPECT_EQ(w.lblMoney->Caption(), "1345");
+    EXPECT_EQ(w.lblMoney->Caption(), "1355");
     EXPECT_EQ(w.memStat->Lines().mid(5),
               QStringList({"5 on Red", "__________________", "Total: 5 Euro", "******************"}));
     EXPECT_EQ(NewHistoryRows(), 2);

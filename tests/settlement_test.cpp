@@ -66,9 +66,9 @@ using R = TRoulette;
 INSTANTIATE_TEST_SUITE_P(
     BetKinds, Payouts,
     ::testing::Values(
-        PayCase{"StraightWins", {&R::num7Click}, 7, 350}, PayCase{"StraightLoses", {&R::num7Click}, 8, 0},
-        PayCase{"TwoChipsOnOneNumberPayOnce", {&R::num7Click, &R::num7Click}, 7, 350},
-        PayCase{"ZeroBetWinsOnZero", {&R::dubzeroClick}, 37, 350},
+        PayCase{"StraightWins", {&R::num7Click}, 7, 360}, PayCase{"StraightLoses", {&R::num7Click}, 8, 0},
+        PayCase{"TwoChipsOnOneNumberPayOnce", {&R::num7Click, &R::num7Click}, 7, 360},
+        PayCase{"ZeroBetWinsOnZero", {&R::dubzeroClick}, 37, 360},
         PayCase{"ZeroBetLosesOnNumber", {&R::dubzeroClick}, 1, 0}, PayCase{"RedWins", {&R::redClick}, 1, 20},
         PayCase{"RedLoses", {&R::redClick}, 2, 0}, PayCase{"BlackWins", {&R::blackClick}, 2, 20},
         PayCase{"BlackLoses", {&R::blackClick}, 1, 0}, PayCase{"EvenWins", {&R::evenClick}, 2, 20},
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
             "EveryKindWinsOnOne",
             {&R::num1Click, &R::redClick, &R::oddClick, &R::half1Click, &R::firstthirdClick, &R::col1Click},
             1,
-            350 + 20 + 20 + 20 + 30 + 30},
+            360 + 20 + 20 + 20 + 30 + 30},
         PayCase{"OnlyTheLastColourBetCounts", {&R::redClick, &R::blackClick}, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PayCase{"Dozen3", {&R::thirdthirdClick}, 37, 0},
                       PayCase{"Column1", {&R::col1Click}, 37, 0}, PayCase{"Column2", {&R::col2Click}, 37, 0},
                       PayCase{"Column3", {&R::col3Click}, 37, 0},
-                      PayCase{"ZeroAmongThem", {&R::redClick, &R::dubzeroClick, &R::col3Click}, 37, 350}),
+                      PayCase{"ZeroAmongThem", {&R::redClick, &R::dubzeroClick, &R::col3Click}, 37, 360}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using Counter = std::int32_t TGameState::*;

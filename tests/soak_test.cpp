@@ -19,8 +19,11 @@ namespace {
 
 constexpr int Draws = 100'000;
 // A new player starts this often, so that the separator rows and the reset of
-// the colour counters are part of the run.
+// the colour counters are part of the run; and whenever the bank can no
+// longer pay the dearest chip the player takes, since with no chip a click
+// places no bet.
 constexpr int DrawsPerPlayer = 25'000;
+constexpr std::int32_t DearestChip = 50;
 constexpr int DrawInterval = 400;
 constexpr int Noon = 12 * 3600 * 1000;
 constexpr int Day = 24 * 3600 * 1000;
@@ -77,7 +80,7 @@ protected:
         Advance(DrawInterval);
     }
 
-    // Between two draws the player takes a chip (when the bank allows) and
+    // Between two draws the player takes a chip (the bank always allows it) and
     // clicks one or two fields, as a player would with the mouse.
     void PlaceBets(int round) {
         const std::array<platform::RadioButton*, 3> chips{Window().bet5, Window().bet10, Window().bet50};
@@ -108,10 +111,12 @@ TEST_F(SoakTest, HundredThousandDrawsKeepTheHistoryAlignedAndTheCountersTrue) {
     const int objectsAtStart = static_cast<int>(Window().findChildren<QObject*>().size());
     const std::size_t controlsAtStart = Window().Client().Controls().size();
     const long kilobytesAtStart = ResidentKilobytes();
+    int players = 0;
 
     for (int draw = 0; draw < Draws; ++draw) {
-        if (draw % DrawsPerPlayer == 0) {
+        if (draw % DrawsPerPlayer == 0 || Window().GameState.Bank < DearestChip) {
             StartPlayerInRandomMode();
+            ++players;
         }
         PlaceBets(draw);
         NextDraw();
@@ -121,8 +126,8 @@ TEST_F(SoakTest, HundredThousandDrawsKeepTheHistoryAlignedAndTheCountersTrue) {
     const QStringList reds = Window().memLines->Lines();
     const QStringList zeros = Window().MemLines2->Lines();
     const QStringList blacks = Window().MemLines3->Lines();
-    constexpr int Players = Draws / DrawsPerPlayer;
-    ASSERT_EQ(reds.size(), Draws + Players);
+    ASSERT_GT(players, Draws / DrawsPerPlayer);
+    ASSERT_EQ(reds.size(), Draws + players);
     ASSERT_EQ(zeros.size(), reds.size());
     ASSERT_EQ(blacks.size(), reds.size());
 
@@ -151,7 +156,7 @@ TEST_F(SoakTest, HundredThousandDrawsKeepTheHistoryAlignedAndTheCountersTrue) {
         ASSERT_EQ(IsRed(n), !entries[0].isEmpty()) << "row " << row << ": " << n << " in the wrong column";
         tally.Count(n);
     }
-    EXPECT_EQ(tally.separators, Players);
+    EXPECT_EQ(tally.separators, players);
     // A single zero in 37: about 2,700 zeros in 100,000 draws.
     EXPECT_GT(tally.zeros, Draws / 37 / 2);
     EXPECT_LT(tally.zeros, Draws / 37 * 2);
@@ -165,13 +170,10 @@ TEST_F(SoakTest, HundredThousandDrawsKeepTheHistoryAlignedAndTheCountersTrue) {
     EXPECT_EQ(state.HighCount, tally.high);
     EXPECT_EQ((std::array{state.Dozen1Count, state.Dozen2Count, state.Dozen3Count}), tally.dozens);
     EXPECT_EQ((std::array{state.Column1Count, state.Column2Count, state.Column3Count}), tally.columns);
-    EXPECT_EQ(tally.even + tally.odd + tally.zeros + Players, reds.size());
+    EXPECT_EQ(tally.even + tally.odd + tally.zeros + players, reds.size());
 
-    // Every click reached its field: the bet log holds one line per click,
-    // besides the refusals of a chip the bank could not pay for.
-    const QStringList log = Window().memStat->Lines();
-    EXPECT_EQ(std::ranges::count_if(log, [](const QString& line) { return line != "Not enought Money"; }),
-              betClicks);
+    // Every click reached its field: the bet log holds one line per click.
+    EXPECT_EQ(Window().memStat->LineCount(), betClicks);
 
     // Nothing else grew: no control, widget, timer or pie slice was added.
     EXPECT_EQ(Window().findChildren<QObject*>().size(), objectsAtStart);

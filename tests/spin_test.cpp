@@ -2,6 +2,7 @@
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
+#include "support/ClockReadings.h"
 #include "support/WindowFixture.h"
 
 #include <limits>
@@ -79,11 +80,35 @@ TEST_F(SpinTest, SummaryTotalsTheChipsChargedSinceTheLastSpin) {
     EXPECT_EQ(w.lblMoney->Caption(), "985");
 }
 
-TEST_F(SpinTest, BetsPlacedWithoutAChipAreNotInTheTotal) {
+TEST_F(SpinTest, AClickWithoutAChipPlacesNoBetAndSpinFindsNone) {
     w.num7Click();
     w.SpinItClick();
-    EXPECT_EQ(w.memStat->Lines().at(2), "No bet placed");
-    EXPECT_EQ(w.GameState.NumberBets.at(6), 7);
+    EXPECT_EQ(w.memStat->Lines(), QStringList({"__________________", "No bet placed", "******************"}));
+    EXPECT_EQ(w.GameState.NumberBets.at(6), 0);
+}
+
+// Bets may be placed while the ball runs: such a bet is settled by that
+// spin, and its charge goes into the total of the next SPIN.
+TEST_F(SpinTest, ABetPlacedWhileTheBallRunsIsSettledThenAndTotalledByTheNextSpin) {
+    clock.Set(ClockReadingDrawing(7));
+    w.bet10->Check();
+    w.SpinItClick();
+    Advance(1000);
+    ASSERT_TRUE(w.Timer4.Enabled()) << "the ball runs";
+    const QPoint seven = w.NumberField(7)->Rect().center();
+    ClickAt(seven.x(), seven.y());
+    ASSERT_EQ(w.GameState.Bank, 990);
+
+    ASSERT_TRUE(RunUntilSpinEnds(15));
+    EXPECT_EQ(w.GameState.DrawnNumber, 7);
+    EXPECT_EQ(w.GameState.Bank, 990 + 360);
+    EXPECT_EQ(w.GameState.NumberBets.at(6), 0);
+    EXPECT_FALSE(w.NumberMarker(7)->Visible());
+
+    w.SpinItClick();
+    EXPECT_EQ(w.memStat->Lines(),
+              QStringList({"__________________", "No bet placed", "******************", "10 on seven",
+                           "__________________", "Total: 10 Euro", "******************"}));
 }
 
 TEST_F(SpinTest, NegativeStakeTotalIsWrittenWithItsSign) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -295,6 +296,54 @@ TEST_F(Files, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(Get("money.txt"), "700\r\n");
     EXPECT_EQ(Entries(), QStringList{"money.txt"});
 }
+
+// Folders that refuse a new file beside the old one: a writable file is then
+// written where it stands, a read-only one is refused and stays whole, and a
+// missing one cannot be made. The saving user owns neither folder nor file.
+struct RefusingFolderCase {
+    const char* what;
+    mode_t folder;
+    std::optional<mode_t> file; // none: there is no old file
+    QByteArray result;          // the file's bytes after the save; empty for an error
+};
+
+void PrintTo(const RefusingFolderCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class RefusingFolder : public Files, public testing::WithParamInterface<RefusingFolderCase> {};
+
+TEST_P(RefusingFolder, WritesAWritableFileInPlace) {
+    const RefusingFolderCase& c = GetParam();
+    if (c.file) {
+        Put("money.txt", "1000000\r\n");
+        ASSERT_EQ(::chmod("money.txt", *c.file), 0);
+    }
+    ASSERT_EQ(::chmod(Path().toLocal8Bit().constData(), c.folder), 0);
+    FileError error(0, "");
+    {
+        Unprivileged user;
+        ASSERT_FALSE(user.Failed());
+        error = ErrorOf([] { ReplaceTextFile("money.txt", "5\r\n"); });
+    }
+    if (c.result.isEmpty()) {
+        EXPECT_EQ(error.Text(), "File access denied") << c.what;
+        EXPECT_EQ(Get("money.txt"), c.file ? "1000000\r\n" : "<missing>") << c.what;
+    } else {
+        EXPECT_EQ(error.Code(), 0) << c.what << ": " << error.Text().toStdString();
+        EXPECT_EQ(Get("money.txt"), c.result) << c.what;
+    }
+    EXPECT_EQ(Entries(), c.file ? QStringList{"money.txt"} : QStringList{}) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, RefusingFolder,
+    testing::Values(RefusingFolderCase{"no new files, a writable file", 0555, 0666, "5\r\n"},
+                    RefusingFolderCase{"sticky, another owner's writable file", 01777, 0666, "5\r\n"},
+                    RefusingFolderCase{"no new files, a read-only file", 0555, 0444, {}},
+                    RefusingFolderCase{"sticky, another owner's read-only file", 01777, 0444, {}},
+                    RefusingFolderCase{"no new files, no file", 0555, std::nullopt, {}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(Files, AnUnreadableFileIsAccessDenied) {
     Put("index.txt", "Ann\r\n");

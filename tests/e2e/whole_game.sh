@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A whole game with a real mouse, in a real X server (Xvfb, no window manager):
-# a new player bets on red and on 12, spins, saves and closes; a second run
+# a new player bets on red and on 12, spins, starts the random numbers (whose
+# draws go on while the "Saved" box stands open), saves and closes; a second run
 # loads the saved player and gets the same bank back; a third run loads a
 # damaged bank file and shows the error box while the game stays alive.
 #   whole_game.sh path/to/roulette [folder for failure screenshots]
@@ -79,11 +80,15 @@ launch() {
 alive() { kill -0 "$pid" 2>/dev/null; }
 ended() { ! alive; }
 
-# The windows of the program other than the main one: a menu or a message box.
+# The windows of the program other than the main one and those given: a
+# menu, a submenu or a message box.
 other_window() {
-    local id
+    local id known
     for id in $(xdotool search --onlyvisible --pid "$pid" --name '^Roulette$' 2>/dev/null || true); do
-        [[ "$id" != "$main" ]] && echo "$id" && return 0
+        for known in "$main" "$@"; do
+            [[ "$id" == "$known" ]] && continue 2
+        done
+        echo "$id" && return 0
     done
     return 1
 }
@@ -101,17 +106,34 @@ pixel() {
 pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
 pixel_is_not() { [[ "$(pixel "$1" "$2")" != "$3" ]]; }
 
-# Opens a menu by clicking its title and chooses an item by clicking its row.
+# A fingerprint of the three history columns (client 16,8 to 88,240) as shown.
+history_picture() {
+    import -window root -crop "73x233+$((origin_x + 16))+$((origin_y + 8))" -depth 8 rgb:- 2>/dev/null |
+        md5sum
+}
+history_is_not() { [[ "$(history_picture)" != "$1" ]]; }
+
+# Clicks row `row` of the `rows` equally high rows of a popup window.
+click_row() {
+    local popup=$1 row=$2 rows=$3 X Y WIDTH HEIGHT WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$popup")"
+    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * row + 1) / (2 * rows))) click 1
+}
+
+# Opens a menu by clicking its title and chooses an item by clicking its row;
+# with two more numbers, that row opens a submenu and they choose in it.
 # Title centres in the menu bar, measured from a screenshot: "Start" 20,
-# "Statistics" 80, "Info" 137. Rows are equally high: the popup's height
-# divided by its number of items.
+# "Statistics" 80, "Info" 137.
 choose() {
-    local title_x=$1 row=$2 rows=$3 popup X Y WIDTH HEIGHT WINDOW SCREEN
+    local title_x=$1 row=$2 rows=$3 popup submenu
     xdotool mousemove --sync $((origin_x + title_x)) $((origin_y - menu_bar / 2)) click 1
     wait_until 5 other_window >/dev/null || fail "the menu did not open"
     popup=$(other_window)
-    eval "$(xdotool getwindowgeometry --shell "$popup")"
-    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * row + 1) / (2 * rows))) click 1
+    click_row "$popup" "$row" "$rows"
+    (($# == 5)) || return 0
+    wait_until 5 other_window "$popup" >/dev/null || fail "the submenu did not open"
+    submenu=$(other_window "$popup")
+    click_row "$submenu" "$4" "$5"
 }
 start_menu() {
     local rows=4
@@ -202,15 +224,24 @@ click_client "${spin[@]}"
 # The settlement shows the chips again; a spin lasts at most about 13 s.
 wait_until 30 pixel_is "${chip50[@]}" "$chips_shown" || fail "no draw within 30 s of SPIN"
 
-step "run 1: Start > Save"
+step "run 1: Statistics > Random Numbers > Create"
+history=$(history_picture)
+choose 80 2 3 0 2
+wait_until 5 history_is_not "$history" || fail "the random numbers added no row to the history"
+
+step "run 1: Start > Save, the draws going on under the box"
 start_menu Save
+wait_until 10 other_window >/dev/null || fail "no message box appeared"
+history=$(history_picture)
+wait_until 5 history_is_not "$history" || fail "the history stood still while the Saved box was open"
+other_window >/dev/null || fail "the Saved box closed by itself"
 expect_message "Saved"
 wait_until 5 test -s money.txt || fail "Save wrote no money.txt"
 bank=$(tr -d '\r\n' <money.txt)
 echo "bank after the round: $bank"
-# 20 staked from 1000; red pays 2 x 10, the 12 (a red number) 35 x 10 more.
+# 20 staked from 1000; red gives back 2 x 10, the 12 (a red number) 36 x 10 more.
 case $bank in
-980 | 1000 | 1350) ;;
+980 | 1000 | 1360) ;;
 *) fail "money.txt holds \"$bank\", not a bank that one round of 10 on red and 10 on 12 can leave" ;;
 esac
 
