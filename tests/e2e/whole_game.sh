@@ -197,9 +197,7 @@ before=$(pixel "${name_box[@]}")
 start_menu New
 wait_until 5 pixel_is_not "${name_box[@]}" "$before" || fail "the name box did not appear"
 
-step "run 1: type the name"
-click_client "${name_box[@]}"
-xdotool key --clearmodifiers ctrl+a
+step "run 1: type the name (the name box has the focus, its prompt selected)"
 xdotool type --delay 30 "Ada"
 click_client "${new_start[@]}"
 wait_until 5 file_holds index.txt Ada || fail "index.txt does not hold the name typed"
