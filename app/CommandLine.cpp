@@ -54,8 +54,16 @@ CommandLine Refused(std::string error) {
     return {CommandLine::Action::Refuse, std::move(error), {}};
 }
 
+// Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict) about a
+// literal + std::string temporary.
+std::string Framed(std::string_view before, std::string_view text, std::string_view after) {
+    std::string framed(before);
+    framed.append(text).append(after);
+    return framed;
+}
+
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return Framed("'", text, "'");
 }
 
 } // namespace
@@ -97,7 +105,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return Refused("option " + shown + " needs a value");
             value = arguments[++i];
         }
-        result.toolkitArguments.push_back("-" + std::string(name));
+        result.toolkitArguments.push_back(Framed("-", name, ""));
         if (value)
             result.toolkitArguments.emplace_back(*value);
     }
@@ -126,7 +134,9 @@ std::string HelpText() {
 std::string VersionText() {
     return std::string(kCommand) + " " + std::string(kProgramVersion) +
            "\n"
-           "Copyright (c) The Roulette developers\n"
+           "Copyright (c) " +
+           std::string(kCopyright) +
+           "\n"
            "Free software under the MIT licence; there is NO warranty.\n";
 }
 
