@@ -57,14 +57,21 @@ fuzz: deps
 # The Debian package (roulette_<version>_<arch>.deb in PACKAGE_BUILD), built
 # in its own folder with the program alone. Every time stamp in it, and the
 # release date it states, is the time of the last commit, as Debian's
-# reproducible builds do it; a SOURCE_DATE_EPOCH given from outside wins.
+# reproducible builds do it; a SOURCE_DATE_EPOCH given from outside wins. Like
+# Debian's package builds it runs with umask 022 and, here, in the C locale, so
+# neither the builder's umask nor language reaches the package, and ccache
+# (which keys on the locale variables) serves every package build alike.
 PACKAGE_BUILD ?= build-package
 package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct)
+package: export LANG := C.UTF-8
+package: export LC_ALL := C.UTF-8
+package: export LC_CTYPE := C.UTF-8
+package: export LC_MESSAGES := C.UTF-8
 package: deps
 	rm -f $(PACKAGE_BUILD)/roulette_*.deb
-	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DROULETTE_BUILD_TESTS=OFF -DROULETTE_BUILD_BENCH=OFF -DROULETTE_BUILD_TOOLS=OFF
-	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
+	umask 022 && cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DROULETTE_BUILD_TESTS=OFF -DROULETTE_BUILD_BENCH=OFF -DROULETTE_BUILD_TOOLS=OFF && \
+	  cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
