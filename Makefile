@@ -4,7 +4,8 @@
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# Lets ccache reuse objects between checkouts in different folders.
+# Lets ccache reuse objects between checkouts in different folders (with the
+# -ffile-prefix-map of CMakeLists.txt, also where there is debug information).
 export CCACHE_BASEDIR := $(CURDIR)
 
 .PHONY: all deps configure build run test bench fuzz format clean package
