@@ -4,7 +4,8 @@
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# Lets ccache reuse objects between checkouts in different folders.
+# Lets ccache reuse objects between checkouts in different folders (with the
+# -ffile-prefix-map of CMakeLists.txt, also where there is debug information).
 export CCACHE_BASEDIR := $(CURDIR)
 
 .PHONY: all deps configure build run test bench fuzz format clean package
@@ -26,11 +27,16 @@ run: build
 	$(BUILD)/app/roulette
 
 # Every test in the main build, then the unit tests again under the address
-# and undefined-behaviour sanitizers in ASAN_BUILD.
+# and undefined-behaviour sanitizers in ASAN_BUILD, then Debian's and the
+# desktop's checkers on the package and the tree, and the package built twice
+# from fresh clones must come out byte for byte the same.
 ASAN_BUILD ?= build-asan
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) scripts/test-sanitizers $(ASAN_BUILD)
+	$(MAKE) --no-print-directory package
+	scripts/check-release $(PACKAGE_BUILD)/roulette_*.deb
+	scripts/check-reproducible
 
 # Every benchmark, in one table of times and ratios against bare Qt baselines
 # measured in the same run (see bench/bench-table.py).
@@ -50,12 +56,23 @@ fuzz: deps
 	  $(FUZZ_BUILD)/corpus tests/fuzz/seeds
 
 # The Debian package (roulette_<version>_<arch>.deb in PACKAGE_BUILD), built
-# in its own folder with the program alone; see packaging/README-install.md.
+# in its own folder with the program alone. Every time stamp in it, and the
+# release date it states, is the time of the last commit, as Debian's
+# reproducible builds do it; a SOURCE_DATE_EPOCH given from outside wins. Like
+# Debian's package builds it runs with umask 022 and, here, in the C locale, so
+# neither the builder's umask nor language reaches the package, and ccache
+# (which keys on the locale variables) serves every package build alike.
 PACKAGE_BUILD ?= build-package
+package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct)
+package: export LANG := C.UTF-8
+package: export LC_ALL := C.UTF-8
+package: export LC_CTYPE := C.UTF-8
+package: export LC_MESSAGES := C.UTF-8
 package: deps
-	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DROULETTE_BUILD_TESTS=OFF -DROULETTE_BUILD_BENCH=OFF -DROULETTE_BUILD_TOOLS=OFF
-	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
+	rm -f $(PACKAGE_BUILD)/roulette_*.deb
+	umask 022 && cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DROULETTE_BUILD_TESTS=OFF -DROULETTE_BUILD_BENCH=OFF -DROULETTE_BUILD_TOOLS=OFF && \
+	  cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

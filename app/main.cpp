@@ -1,3 +1,5 @@
+#include "app/BuildInfo.h"
+#include "app/CommandLine.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -6,16 +8,27 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+// The game's window and message loop, given the arguments Qt is to read.
+int Play(std::vector<std::string> arguments) {
+    // Qt keeps argc and argv for the life of the application object.
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    int argc = static_cast<int>(argv.size());
+    argv.push_back(nullptr);
+
     // Whole scale factors only, so that the picture stays sharp-edged and every
     // coordinate keeps its meaning on a high-density screen.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
+    QApplication app(argc, argv.data());
     QApplication::setApplicationName(QStringLiteral("roulette"));
     QApplication::setApplicationDisplayName(QStringLiteral("Roulette"));
     // Lets desktops match the window to its installed menu entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Roulette"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId.data(), qsizetype(kAppId.size())));
     QIcon icon;
     for (const char* size : {"16", "25", "32", "48"}) {
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(QLatin1String(size)));
@@ -29,4 +42,30 @@ int main(int argc, char** argv) {
     TRoulette window({scheduler, messages, clock});
     window.show();
     return QApplication::exec();
+}
+
+// Prints a text for the player; a failed write (a full disk, a closed pipe)
+// must not pass for success.
+int Print(std::ostream& stream, const std::string& text, int exitCode) {
+    stream << text << std::flush;
+    return stream ? exitCode : 1;
+}
+
+} // namespace
+
+// The arguments are read before any window exists, so --help and --version
+// work without a display.
+int main(int argc, char** argv) {
+    CommandLine command = ParseCommandLine({argv, argv + argc});
+    switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+        return Print(std::cout, HelpText(), 0);
+    case CommandLine::Action::ShowVersion:
+        return Print(std::cout, VersionText(), 0);
+    case CommandLine::Action::Refuse:
+        return Print(std::cerr, RefusalText(command.error), 2);
+    case CommandLine::Action::Play:
+        break;
+    }
+    return Play(std::move(command.toolkitArguments));
 }

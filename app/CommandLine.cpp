@@ -1,0 +1,146 @@
+#include "app/CommandLine.h"
+
+#include "app/BuildInfo.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// The name the player types; the installed launcher runs the program under
+// another path, which must not show in the texts.
+constexpr std::string_view kCommand = "roulette";
+constexpr std::string_view kUsage = "Usage: roulette [OPTION]...\n";
+
+// The options Qt's application object reads from the command line itself.
+struct ToolkitOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr std::array kToolkitOptions = {
+    ToolkitOption{"display", true},
+    ToolkitOption{"name", true},
+    ToolkitOption{"visual", true},
+    ToolkitOption{"geometry", true},
+    ToolkitOption{"qwindowgeometry", true},
+    ToolkitOption{"title", true},
+    ToolkitOption{"qwindowtitle", true},
+    ToolkitOption{"icon", true},
+    ToolkitOption{"qwindowicon", true},
+    ToolkitOption{"platform", true},
+    ToolkitOption{"platformpluginpath", true},
+    ToolkitOption{"platformtheme", true},
+    ToolkitOption{"plugin", true},
+    ToolkitOption{"session", true},
+    ToolkitOption{"style", true},
+    ToolkitOption{"stylesheet", true},
+    ToolkitOption{"reverse", false},
+    ToolkitOption{"nograb", false},
+    ToolkitOption{"dograb", false},
+    ToolkitOption{"widgetcount", false},
+};
+
+std::optional<ToolkitOption> FindToolkitOption(std::string_view name) {
+    const auto found = std::ranges::find(kToolkitOptions, name, &ToolkitOption::name);
+    if (found == kToolkitOptions.end())
+        return std::nullopt;
+    return *found;
+}
+
+CommandLine Refused(std::string error) {
+    return {CommandLine::Action::Refuse, std::move(error), {}};
+}
+
+// Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict) about a
+// literal + std::string temporary.
+std::string Framed(std::string_view before, std::string_view text, std::string_view after) {
+    std::string framed(before);
+    framed.append(text).append(after);
+    return framed;
+}
+
+std::string Quoted(std::string_view text) {
+    return Framed("'", text, "'");
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine result;
+    if (!arguments.empty())
+        result.toolkitArguments.push_back(arguments.front());
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-')
+            return Refused("unexpected argument " + Quoted(argument) + "; the game takes no files");
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "-h" || argument == "--help")
+            return {CommandLine::Action::ShowHelp, {}, {}};
+        if (argument == "-v" || argument == "--version")
+            return {CommandLine::Action::ShowVersion, {}, {}};
+
+        // Qt's options come with one dash or two, the value after '=' or as
+        // the next argument.
+        std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+        std::optional<std::string_view> value;
+        if (const auto equals = name.find('='); equals != std::string_view::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        const std::optional<ToolkitOption> option = FindToolkitOption(name);
+        const std::string shown = Quoted(argument.substr(0, argument.find('=')));
+        if (!option)
+            return Refused("unknown option " + shown);
+        if (!option->takesValue && value)
+            return Refused("option " + shown + " takes no value");
+        if (option->takesValue && !value) {
+            if (i + 1 == arguments.size())
+                return Refused("option " + shown + " needs a value");
+            value = arguments[++i];
+        }
+        result.toolkitArguments.push_back(Framed("-", name, ""));
+        if (value)
+            result.toolkitArguments.emplace_back(*value);
+    }
+    return result;
+}
+
+std::string HelpText() {
+    return std::string(kUsage) +
+           "Single-player roulette with a single zero, in one window: bet chips on\n"
+           "numbers, colours, dozens and columns, spin the wheel, keep your bank.\n"
+           "\n"
+           "  -h, --help     print this help and exit\n"
+           "  -v, --version  print the version and exit\n"
+           "\n"
+           "Qt's window options, such as -display DISPLAY, -geometry WxH+X+Y,\n"
+           "-style STYLE or -platform NAME, are passed on to Qt.\n"
+           "\n"
+           "The game keeps the player's name in index.txt and the bank in money.txt,\n"
+           "in the folder it runs in; the installed roulette command runs it in\n"
+           "$XDG_DATA_HOME/roulette (by default ~/.local/share/roulette).\n"
+           "\n"
+           "Report bugs to: " +
+           std::string(kBugsAddress) + "\n";
+}
+
+std::string VersionText() {
+    return std::string(kCommand) + " " + std::string(kProgramVersion) +
+           "\n"
+           "Copyright (c) " +
+           std::string(kCopyright) +
+           "\n"
+           "Free software under the MIT licence; there is NO warranty.\n";
+}
+
+std::string RefusalText(const std::string& error) {
+    return std::string(kCommand) + ": " + error + "\n" + std::string(kUsage) +
+           "Try 'roulette --help' for more information.\n";
+}

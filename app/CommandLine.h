@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the program is asked to do by its arguments. The game itself takes no
+// options; it answers --help and --version without opening a window, and lets
+// Qt's own window options (-display, -style, -platform, ...) through.
+struct CommandLine {
+    enum class Action { Play, ShowHelp, ShowVersion, Refuse };
+    Action action = Action::Play;
+    // Refuse: what is wrong, one line without the program's name.
+    std::string error;
+    // Play: the program path, then Qt's options in the form Qt reads them
+    // (one dash, the value as an argument of its own).
+    std::vector<std::string> toolkitArguments;
+};
+
+// Reads the arguments in order, the first being the program path; --help,
+// --version or a fault, whichever comes first, decides.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+std::string HelpText();
+std::string VersionText();
+// The lines for standard error when the arguments are refused.
+std::string RefusalText(const std::string& error);
