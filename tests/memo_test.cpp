@@ -1,0 +1,246 @@
+// A memo that has collected far more rows than it shows: the player must see,
+// scroll through, select, copy and edit them as if they all lay in one text,
+// however the memo keeps them.
+#include "platform/Memo.h"
+#include "platform/RowStore.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+#include <QTextBlock>
+#include <QWheelEvent>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using platform::Memo;
+
+QString Row(int number) {
+    return QString("row %1").arg(number);
+}
+
+QStringList Rows(int first, int count) {
+    QStringList rows;
+    for (int number = first; number < first + count; ++number) {
+        rows.append(Row(number));
+    }
+    return rows;
+}
+
+// Memos shaped like the bet log, where every row "row N" takes one line, on a
+// shown window.
+class LongMemoTest : public ::testing::Test {
+protected:
+    LongMemoTest() {
+        parent.resize(300, 300);
+        parent.show();
+        QApplication::setActiveWindow(&parent);
+    }
+
+    Memo& NewMemo(const QStringList& rows, bool readOnly = true) {
+        QFont font("Courier New");
+        font.setPixelSize(11);
+        font.setBold(true);
+        memos.push_back(
+            std::make_unique<Memo>(&parent, "memo", QRect(8, 8, 137, 137),
+                                   Memo::Looks{{Qt::darkGreen, Qt::black, font}, true, readOnly}));
+        Memo& memo = *memos.back();
+        memo.show();
+        for (const QString& row : rows) {
+            memo.Append(row);
+        }
+        return memo;
+    }
+
+    // The row at the top of the view.
+    static QString TopRow(const Memo& memo) { return memo.cursorForPosition(QPoint(4, 4)).block().text(); }
+
+    // A point on the given row, in view, before its character `column`.
+    static QPoint PointAt(const Memo& memo, const QString& row, int column) {
+        QTextBlock block = memo.document()->firstBlock();
+        while (block.isValid() && block.text() != row) {
+            block = block.next();
+        }
+        QTextCursor place(memo.document());
+        place.setPosition(block.position() + column);
+        const QPoint point = memo.cursorRect(place).center();
+        EXPECT_TRUE(memo.viewport()->rect().contains(point)) << row.toStdString() << " is not in view";
+        return point;
+    }
+
+    static void Click(Memo& memo, const QString& row, int column, Qt::KeyboardModifiers keys = {}) {
+        QTest::mouseClick(memo.viewport(), Qt::LeftButton, keys, PointAt(memo, row, column));
+    }
+
+    // Turns the mouse wheel over the memo: up for notches above 0.
+    static void Wheel(Memo& memo, int notches) {
+        QWidget& view = *memo.viewport();
+        const QPoint at(20, 20);
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent wheel(at, view.mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&view, &wheel);
+        }
+    }
+
+    // Opens the memo's context menu and chooses the item of that name.
+    static void ChooseFromMenu(Memo& memo, const char* item) {
+        const QPoint at(20, 20);
+        QContextMenuEvent open(QContextMenuEvent::Mouse, at, memo.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(memo.viewport(), &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* action = menu->findChild<QAction*>(item);
+        ASSERT_NE(action, nullptr) << item;
+        EXPECT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        menu->close();
+    }
+
+    // A memo of the given rows, scrolled to its first row.
+    Memo& NewMemoAtStart(const QStringList& rows) {
+        Memo& memo = NewMemo(rows);
+        QTest::keyClick(&memo, Qt::Key_Home);
+        return memo;
+    }
+
+    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+    static QImage Picture(Memo& memo) { return memo.grab().toImage(); }
+
+    QWidget parent;
+    std::vector<std::unique_ptr<Memo>> memos;
+};
+
+TEST_F(LongMemoTest, EveryRowIsKeptAndTheViewLooksAsIfOnlyTheNewestHadBeenAdded) {
+    for (const int count : {300, 1000, 5000}) {
+        SCOPED_TRACE(count);
+        Memo& memo = NewMemo(Rows(0, count));
+        EXPECT_EQ(memo.Lines(), Rows(0, count));
+        EXPECT_EQ(memo.LineCount(), count);
+        EXPECT_TRUE(Picture(memo) == Picture(NewMemo(Rows(count - 30, 30))));
+
+        memo.Clear();
+        EXPECT_TRUE(memo.Lines().isEmpty());
+        memo.Append("**");
+        EXPECT_EQ(memo.Lines(), QStringList{"**"});
+    }
+}
+
+TEST_F(LongMemoTest, TheWheelScrollsBackRowByRowToTheFirstAndHomeGoesStraightThere) {
+    constexpr int Count = 1000;
+    Memo& memo = NewMemo(Rows(0, Count));
+    const QString bottom = TopRow(memo);
+    int top = bottom.mid(4).toInt();
+    while (top > 2) {
+        Wheel(memo, 1);
+        top -= 3; // three lines a notch
+        ASSERT_EQ(TopRow(memo), Row(top));
+    }
+    Wheel(memo, 1);
+    EXPECT_EQ(TopRow(memo), Row(0));
+    EXPECT_TRUE(Picture(memo) == Picture(NewMemoAtStart(Rows(0, 30))))
+        << "the first rows as a short memo shows them";
+
+    Wheel(memo, -2);
+    EXPECT_EQ(TopRow(memo), Row(6));
+    memo.Append(Row(Count));
+    EXPECT_TRUE(Picture(memo) == Picture(NewMemo(Rows(Count - 29, 30))))
+        << "a new row brings the view to the end";
+
+    QTest::keyClick(&memo, Qt::Key_Home);
+    EXPECT_EQ(TopRow(memo), Row(0));
+    QTest::keyClick(&memo, Qt::Key_End);
+    EXPECT_EQ(TopRow(memo), bottom.mid(0, 4) + QString::number(bottom.mid(4).toInt() + 1));
+    EXPECT_EQ(memo.Lines(), Rows(0, Count + 1));
+}
+
+// The text of the rows from `first` to `last`, cut at the given columns of the two.
+QString Text(int first, int firstColumn, int last, int lastColumn) {
+    QString text = Rows(first, last - first + 1).join(u'\n');
+    return text.sliced(firstColumn, text.size() - Row(last).size() + lastColumn - firstColumn);
+}
+
+TEST_F(LongMemoTest, ASelectionThatScrolledFarAwayIsCopiedWholeAndShowsAgainWhenScrolledBackTo) {
+    constexpr int Count = 20;
+    constexpr int Added = 1000;
+    struct Selecting {
+        const char* how;
+        std::function<void(Memo&)> select;
+        QString text;
+    };
+    const std::vector<Selecting> selections{
+        {"a click and a Shift+click",
+         [](Memo& memo) {
+             Click(memo, Row(3), 2);
+             Click(memo, Row(6), 3, Qt::ShiftModifier);
+         },
+         Text(3, 2, 6, 3)},
+        {"Ctrl+A", [](Memo& memo) { QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier); },
+         Text(0, 0, Count - 1, Row(Count - 1).size())},
+        {"Select All from the menu", [](Memo& memo) { ChooseFromMenu(memo, "select-all"); },
+         Text(0, 0, Count - 1, Row(Count - 1).size())},
+    };
+    const std::vector<std::pair<const char*, std::function<void(Memo&)>>> copies{
+        {"Ctrl+C", [](Memo& memo) { QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier); }},
+        {"Copy from the menu", [](Memo& memo) { ChooseFromMenu(memo, "edit-copy"); }},
+    };
+    for (const Selecting& selecting : selections) {
+        for (const auto& [how, copy] : copies) {
+            SCOPED_TRACE(std::string(selecting.how) + ", then " + how);
+            Memo& memo = NewMemo(Rows(0, Count));
+            QTest::keyClick(&memo, Qt::Key_Home);
+            selecting.select(memo);
+            memo.Append("");
+            for (const QString& row : Rows(Count, Added)) {
+                memo.Append(row);
+            }
+            QGuiApplication::clipboard()->clear();
+            copy(memo);
+            // Select All took every row there was when it was chosen, and the
+            // rows added after it too, as it does in any text box.
+            const bool all = selecting.text.startsWith(Row(0));
+            const QString expected =
+                all ? selecting.text + "\n\n" + Rows(Count, Added).join(u'\n') : selecting.text;
+            EXPECT_EQ(Clipboard(), expected);
+
+            QTest::keyClick(&memo, Qt::Key_Home);
+            EXPECT_EQ(memo.textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), expected);
+        }
+    }
+}
+
+// Whether the caret of a memo is in view.
+bool CaretInView(const Memo& memo) {
+    return memo.viewport()->rect().contains(memo.cursorRect().center());
+}
+
+TEST_F(LongMemoTest, TypingGoesWhereThePlayerLeftTheCaretHoweverFarTheRowsHaveScrolled) {
+    Memo& memo = NewMemo(Rows(0, 20), false);
+    memo.setFocus();
+    Click(memo, Row(15), 6);
+    for (const QString& row : Rows(20, 1000)) {
+        memo.Append(row);
+    }
+    ASSERT_FALSE(CaretInView(memo));
+    QTest::keyClicks(&memo, "x");
+    EXPECT_EQ(memo.Lines().at(15), "row 15x");
+    EXPECT_TRUE(CaretInView(memo));
+
+    QTest::keyClick(&memo, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(&memo, "y");
+    EXPECT_EQ(TopRow(memo), "yrow 0");
+
+    // A Shift+click on the newest rows selects from the caret, far above.
+    for (const QString& row : Rows(1020, 1000)) {
+        memo.Append(row);
+    }
+    Click(memo, Row(2019), 3, Qt::ShiftModifier);
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    EXPECT_EQ(memo.Lines(), QStringList{"y 2019"});
+}
+
+} // namespace
