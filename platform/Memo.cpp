@@ -306,16 +306,13 @@ void Memo::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(event);
 }
 
-// A click with Shift extends the selection from its anchor, and a press on the
-// selection may drag it away: both need the selection's rows.
+// A press on the selection may drag it away, and in an editable memo a drag
+// moves the text: the selection's rows come back first.
 void Memo::mousePressEvent(QMouseEvent* event) {
-    ForgetStaleHeldEnds();
-    if ((heldAnchor_ || heldPosition_) && event->button() == Qt::LeftButton) {
+    if (!isReadOnly() && event->button() == Qt::LeftButton) {
         const QTextCursor selection = textCursor();
         const int at = cursorForPosition(event->position().toPoint()).position();
-        if (event->modifiers() & Qt::ShiftModifier ||
-            (selection.hasSelection() && at >= selection.selectionStart() &&
-             at <= selection.selectionEnd())) {
+        if (selection.hasSelection() && at >= selection.selectionStart() && at <= selection.selectionEnd()) {
             BringBackHeldEnds();
         }
     }

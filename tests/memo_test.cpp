@@ -164,25 +164,39 @@ QString Text(int first, int firstColumn, int last, int lastColumn) {
     return text.sliced(firstColumn, text.size() - Row(last).size() + lastColumn - firstColumn);
 }
 
-TEST_F(LongMemoTest, ASelectionThatScrolledFarAwayIsCopiedWholeAndShowsAgainWhenScrolledBackTo) {
-    constexpr int Count = 20;
-    constexpr int Added = 1000;
+TEST_F(LongMemoTest, ASelectionOverRowsFarAwayIsCopiedWholeAndShowsAgainWhenScrolledBackTo) {
+    constexpr int Few = 20;
+    constexpr int Many = 1020;
+    const auto selectAll = [](Memo& memo) { QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier); };
+    const auto nothing = [](Memo&) {};
     struct Selecting {
         const char* how;
+        int rowsBefore; // in the memo, showing its newest, when the player
         std::function<void(Memo&)> select;
+        int rowsAfter; // when it has collected more rows, and then
+        std::function<void(Memo&)> selectAfter;
         QString text;
     };
     const std::vector<Selecting> selections{
-        {"a click and a Shift+click",
+        {"a click and a Shift+click on rows that then scroll away", Few,
          [](Memo& memo) {
+             QTest::keyClick(&memo, Qt::Key_Home);
              Click(memo, Row(3), 2);
              Click(memo, Row(6), 3, Qt::ShiftModifier);
          },
-         Text(3, 2, 6, 3)},
-        {"Ctrl+A", [](Memo& memo) { QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier); },
-         Text(0, 0, Count - 1, Row(Count - 1).size())},
-        {"Select All from the menu", [](Memo& memo) { ChooseFromMenu(memo, "select-all"); },
-         Text(0, 0, Count - 1, Row(Count - 1).size())},
+         Many, nothing, Text(3, 2, 6, 3)},
+        {"a click on a row that then scrolls away and a Shift+click on the newest", Few,
+         [](Memo& memo) {
+             QTest::keyClick(&memo, Qt::Key_Home);
+             Click(memo, Row(3), 2);
+         },
+         Many, [](Memo& memo) { Click(memo, Row(Many - 1), 3, Qt::ShiftModifier); }, Text(3, 2, Many - 1, 3)},
+        {"Ctrl+A in a long memo", Many, selectAll, Many, nothing, Text(0, 0, Many - 1, Row(Many - 1).size())},
+        {"Select All from the menu of a long memo", Many,
+         [](Memo& memo) { ChooseFromMenu(memo, "select-all"); }, Many, nothing,
+         Text(0, 0, Many - 1, Row(Many - 1).size())},
+        // The selection takes in the rows added after it, as in any text box.
+        {"Ctrl+A, then many rows", Few, selectAll, Many, nothing, Text(0, 0, Many - 1, Row(Many - 1).size())},
     };
     const std::vector<std::pair<const char*, std::function<void(Memo&)>>> copies{
         {"Ctrl+C", [](Memo& memo) { QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier); }},
@@ -191,24 +205,20 @@ TEST_F(LongMemoTest, ASelectionThatScrolledFarAwayIsCopiedWholeAndShowsAgainWhen
     for (const Selecting& selecting : selections) {
         for (const auto& [how, copy] : copies) {
             SCOPED_TRACE(std::string(selecting.how) + ", then " + how);
-            Memo& memo = NewMemo(Rows(0, Count));
-            QTest::keyClick(&memo, Qt::Key_Home);
+            Memo& memo = NewMemo(Rows(0, selecting.rowsBefore));
             selecting.select(memo);
-            memo.Append("");
-            for (const QString& row : Rows(Count, Added)) {
+            for (const QString& row :
+                 Rows(selecting.rowsBefore, selecting.rowsAfter - selecting.rowsBefore)) {
                 memo.Append(row);
             }
+            selecting.selectAfter(memo);
             QGuiApplication::clipboard()->clear();
             copy(memo);
-            // Select All took every row there was when it was chosen, and the
-            // rows added after it too, as it does in any text box.
-            const bool all = selecting.text.startsWith(Row(0));
-            const QString expected =
-                all ? selecting.text + "\n\n" + Rows(Count, Added).join(u'\n') : selecting.text;
-            EXPECT_EQ(Clipboard(), expected);
+            EXPECT_EQ(Clipboard(), selecting.text);
 
             QTest::keyClick(&memo, Qt::Key_Home);
-            EXPECT_EQ(memo.textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), expected);
+            EXPECT_EQ(memo.textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'),
+                      selecting.text);
         }
     }
 }
