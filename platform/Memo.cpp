@@ -144,7 +144,7 @@ void Memo::MoveRowsBackIn(qsizetype count) {
         document()->findBlockByNumber(topRow + static_cast<int>(count)).firstLineNumber() + lineInTopRow);
     // A held end whose row is back takes its place again; one still stored stays at the start.
     const QTextCursor selection = textCursor();
-    const auto placeOf = [this](std::optional<Place>& held, int shifted) {
+    const auto newPosition = [this](std::optional<Place>& held, int shifted) {
         if (!held) {
             return shifted;
         }
@@ -155,8 +155,8 @@ void Memo::MoveRowsBackIn(qsizetype count) {
         held.reset();
         return position;
     };
-    const int anchor = placeOf(heldAnchor_, selection.anchor());
-    const int position = placeOf(heldPosition_, selection.position());
+    const int anchor = newPosition(heldAnchor_, selection.anchor());
+    const int position = newPosition(heldPosition_, selection.position());
     if (anchor != selection.anchor() || position != selection.position()) {
         SelectKeepingView(anchor, position);
     }
