@@ -1,5 +1,6 @@
 #include "platform/Memo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -139,6 +140,12 @@ void Memo::MoveRowsBackIn(qsizetype count) {
     stored_.RemoveLast(count);
     QTextCursor start(document());
     start.insertText(rows);
+    // Laid out now, as when they were added, the rows count their true lines,
+    // so the view scrolls through a wrapped row line by line as before.
+    QAbstractTextDocumentLayout& layout = *document()->documentLayout();
+    for (QTextBlock block = document()->firstBlock(); block.blockNumber() < count; block = block.next()) {
+        layout.blockBoundingRect(block);
+    }
     // The view stays on the rows it showed.
     verticalScrollBar()->setValue(
         document()->findBlockByNumber(topRow + static_cast<int>(count)).firstLineNumber() + lineInTopRow);

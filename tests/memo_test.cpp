@@ -158,6 +158,33 @@ TEST_F(LongMemoTest, TheWheelScrollsBackRowByRowToTheFirstAndHomeGoesStraightThe
     EXPECT_EQ(memo.Lines(), Rows(0, Count + 1));
 }
 
+TEST_F(LongMemoTest, TheWheelScrollsThroughWrappedRowsThreeLinesANotch) {
+    QStringList rows;
+    for (int number = 0; number < 1000; ++number) {
+        rows.append(number % 3 ? Row(number) : Row(number) + ", a row long enough to wrap");
+    }
+    const auto linesOf = [](int row) { return row % 3 ? 1 : 2; };
+    Memo& memo = NewMemo(rows);
+    ASSERT_EQ(memo.document()->lastBlock().layout()->lineCount(), linesOf(999));
+    // The line of the whole text at the top of the view.
+    const auto topLine = [&] {
+        const QTextCursor top = memo.cursorForPosition(QPoint(4, 4));
+        const int row = static_cast<int>(rows.indexOf(top.block().text()));
+        int line = top.block().layout()->lineForTextPosition(top.positionInBlock()).lineNumber();
+        for (int before = 0; before < row; ++before) {
+            line += linesOf(before);
+        }
+        return line;
+    };
+    for (int line = topLine(); line >= 3;) {
+        Wheel(memo, 1);
+        line -= 3;
+        ASSERT_EQ(topLine(), line);
+    }
+    Wheel(memo, 1);
+    EXPECT_EQ(topLine(), 0);
+}
+
 // The text of the rows from `first` to `last`, cut at the given columns of the two.
 QString Text(int first, int firstColumn, int last, int lastColumn) {
     QString text = Rows(first, last - first + 1).join(u'\n');
