@@ -2,7 +2,6 @@
 // scroll through, select, copy and edit them as if they all lay in one text,
 // however the memo keeps them.
 #include "platform/Memo.h"
-#include "platform/RowStore.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
@@ -31,8 +30,7 @@ QStringList Rows(int first, int count) {
     return rows;
 }
 
-// Memos shaped like the bet log, where every row "row N" takes one line, on a
-// shown window.
+// Memos shaped like the bet log, on a shown window; a row "row N" takes one line.
 class LongMemoTest : public ::testing::Test {
 protected:
     LongMemoTest() {
@@ -133,8 +131,8 @@ TEST_F(LongMemoTest, EveryRowIsKeptAndTheViewLooksAsIfOnlyTheNewestHadBeenAdded)
 TEST_F(LongMemoTest, TheWheelScrollsBackRowByRowToTheFirstAndHomeGoesStraightThere) {
     constexpr int Count = 1000;
     Memo& memo = NewMemo(Rows(0, Count));
-    const QString bottom = TopRow(memo);
-    int top = bottom.mid(4).toInt();
+    const int bottom = TopRow(memo).mid(4).toInt(); // the number of the row at the top of the view
+    int top = bottom;
     while (top > 2) {
         Wheel(memo, 1);
         top -= 3; // three lines a notch
@@ -154,7 +152,7 @@ TEST_F(LongMemoTest, TheWheelScrollsBackRowByRowToTheFirstAndHomeGoesStraightThe
     QTest::keyClick(&memo, Qt::Key_Home);
     EXPECT_EQ(TopRow(memo), Row(0));
     QTest::keyClick(&memo, Qt::Key_End);
-    EXPECT_EQ(TopRow(memo), bottom.mid(0, 4) + QString::number(bottom.mid(4).toInt() + 1));
+    EXPECT_EQ(TopRow(memo), Row(bottom + 1));
     EXPECT_EQ(memo.Lines(), Rows(0, Count + 1));
 }
 
