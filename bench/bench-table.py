@@ -3,9 +3,10 @@
 
 In-process figures (Google Benchmark, offscreen platform) are shown as times
 and as ratios against BM_BarePicturePaint, a bare Qt paint of the same table
-picture measured in the same run. Then, unless --no-x, the measurements in a
-real X server (Xvfb): the launch against a bare Qt window showing the same
-start picture, and the ball against a bare Qt timer that moves the same circle.
+picture measured in the same run; a long run of draws also gives the heap's
+growth per draw. Then, unless --no-x, the measurements in a real X server
+(Xvfb): the launch against a bare Qt window showing the same start picture,
+and the ball against a bare Qt timer that moves the same circle.
 
     bench/bench-table.py BUILD_FOLDER [--no-x]
 """
@@ -29,11 +30,16 @@ def run_google_benchmark(program: Path) -> list[dict]:
 
 def in_process_table(build: Path) -> None:
     rows = []
+    heap_rows = []
     for program in sorted((build / "bench").glob("*_bench")):
         if not os.access(program, os.X_OK):
             continue
         for bench in run_google_benchmark(program):
             micros = bench["real_time"] * TO_MICROSECONDS[bench["time_unit"]]
+            # A long run reports its draws; its time is shown per draw.
+            if "draws" in bench:
+                micros /= bench["draws"]
+                heap_rows.append((program.name, bench["name"], bench["draws"], bench["bytes_per_draw"]))
             rows.append((program.name, bench["name"], micros))
     baseline = next((micros for _, name, micros in rows if name == BASELINE), None)
     if baseline is None:
@@ -45,6 +51,12 @@ def in_process_table(build: Path) -> None:
         ratio = micros / baseline
         shown = f"{ratio:>9.3f}" if ratio >= 0.01 else f"{ratio:>9.1e}"
         print(f"{program:<14} {name:<34} {micros:>11.3f} {shown}")
+    if heap_rows:
+        print()
+        print("Heap growth over a long run (its time in the table above is per draw)")
+        print(f"{'program':<14} {'benchmark':<34} {'draws':>11} {'bytes/draw':>10}")
+        for program, name, draws, per_draw in heap_rows:
+            print(f"{program:<14} {name:<34} {draws:>11.0f} {per_draw:>10.0f}")
 
 
 def x_measurements(build: Path) -> None:

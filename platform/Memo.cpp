@@ -1,11 +1,36 @@
 #include "platform/Memo.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+
+// The rows the document keeps when older ones move out to the store, and how
+// many it may hold before they do: moving costs a moment, so rows go in batches.
+constexpr int KeptRows = 128;
+constexpr int MostRows = 2 * KeptRows;
+// A batch of rows comes back when the view comes this near the document's start.
+constexpr int NearStart = KeptRows / 2;
+
+// Gives a context-menu action a new meaning.
+template <typename Slot> void Redirect(QAction& action, QObject* receiver, Slot slot) {
+    QObject::disconnect(&action, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(&action, &QAction::triggered, receiver, slot);
+}
+
+} // namespace
 
 Memo::Memo(QWidget* parent, const QString& name, QRect rect, const Looks& looks) : QPlainTextEdit(parent) {
     setObjectName(name);
@@ -22,6 +47,8 @@ Memo::Memo(QWidget* parent, const QString& name, QRect rect, const Looks& looks)
     setUndoRedoEnabled(false);
     // Tab moves on to the next control, as in any form; it never types into the memo.
     setTabChangesFocus(true);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Memo::ViewMoved);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &Memo::ScrollActionTaken);
 }
 
 void Memo::Append(const QString& line) {
@@ -36,12 +63,16 @@ void Memo::Append(const QString& line) {
     }
     end.insertText(shown);
     hasLines_ = true;
+    MoveOldRowsOut();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void Memo::Clear() {
-    clear();
+    stored_.Clear();
+    heldAnchor_.reset();
+    heldPosition_.reset();
     hasLines_ = false;
+    clear();
 }
 
 QStringList Memo::Lines() const {
@@ -49,20 +80,271 @@ QStringList Memo::Lines() const {
     if (!hasLines_ && document()->isEmpty()) {
         return lines;
     }
+    lines.reserve(LineCount());
+    for (qsizetype row = 0; row < stored_.Size(); ++row) {
+        lines.append(stored_.Row(row).toString());
+    }
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         lines.append(block.text());
     }
     return lines;
 }
 
-int Memo::LineCount() const {
-    return hasLines_ || !document()->isEmpty() ? document()->blockCount() : 0;
+qsizetype Memo::LineCount() const {
+    return hasLines_ || !document()->isEmpty() ? stored_.Size() + document()->blockCount() : 0;
 }
 
 void Memo::SetFontPixelSize(int pixels) {
     QFont larger = font();
     larger.setPixelSize(pixels);
     setFont(larger);
+}
+
+// Called after a row is added, while the view is about to show the newest rows.
+void Memo::MoveOldRowsOut() {
+    QTextDocument& document = *this->document();
+    if (document.blockCount() <= MostRows) {
+        return;
+    }
+    ForgetStaleHeldEnds();
+    const int cut = document.blockCount() - KeptRows;
+    const int cutPosition = document.findBlockByNumber(cut).position();
+    const QTextCursor selection = textCursor();
+    if (!heldAnchor_ && selection.anchor() < cutPosition) {
+        heldAnchor_ = PlaceOf(selection.anchor());
+    }
+    if (!heldPosition_ && selection.position() < cutPosition) {
+        heldPosition_ = PlaceOf(selection.position());
+    }
+    for (QTextBlock block = document.begin(); block.position() < cutPosition; block = block.next()) {
+        stored_.Append(block.text());
+    }
+    // Removing the rows leaves a held end at the document's start.
+    const QScopedValueRollback reshaping(reshaping_, true);
+    QTextCursor rows(&document);
+    rows.setPosition(cutPosition, QTextCursor::KeepAnchor);
+    rows.removeSelectedText();
+}
+
+void Memo::MoveRowsBackIn(qsizetype count) {
+    ForgetStaleHeldEnds();
+    count = std::min(count, stored_.Size());
+    if (count == 0) {
+        return;
+    }
+    const QString rows = stored_.RowsFrom(stored_.Size() - count).toString();
+    const QTextBlock top = firstVisibleBlock();
+    const int topRow = top.blockNumber();
+    const int lineInTopRow = verticalScrollBar()->value() - top.firstLineNumber();
+    const QScopedValueRollback reshaping(reshaping_, true);
+    stored_.RemoveLast(count);
+    QTextCursor start(document());
+    start.insertText(rows);
+    // Laid out now, as when they were added, the rows count their true lines,
+    // so the view scrolls through a wrapped row line by line as before.
+    QAbstractTextDocumentLayout& layout = *document()->documentLayout();
+    for (QTextBlock block = document()->firstBlock(); block.blockNumber() < count; block = block.next()) {
+        layout.blockBoundingRect(block);
+    }
+    // The view stays on the rows it showed.
+    verticalScrollBar()->setValue(
+        document()->findBlockByNumber(topRow + static_cast<int>(count)).firstLineNumber() + lineInTopRow);
+    // A held end whose row is back takes its place again; one still stored stays at the start.
+    const QTextCursor selection = textCursor();
+    const auto newPosition = [this](std::optional<Place>& held, int shifted) {
+        if (!held) {
+            return shifted;
+        }
+        if (held->row < stored_.Size()) {
+            return 0;
+        }
+        const int position = PositionOf(*held);
+        held.reset();
+        return position;
+    };
+    const int anchor = newPosition(heldAnchor_, selection.anchor());
+    const int position = newPosition(heldPosition_, selection.position());
+    if (anchor != selection.anchor() || position != selection.position()) {
+        SelectKeepingView(anchor, position);
+    }
+}
+
+void Memo::ViewMoved() {
+    if (!reshaping_ && !stored_.Empty() && firstVisibleBlock().blockNumber() < NearStart) {
+        MoveRowsBackIn(KeptRows);
+    }
+}
+
+// Home, or anything else that sends the view to the very start, means the
+// start of the whole text. The scroll bar takes its new place after this.
+void Memo::ScrollActionTaken(int action) {
+    if (action == QAbstractSlider::SliderToMinimum && !stored_.Empty()) {
+        MoveAllRowsBackIn();
+        verticalScrollBar()->setSliderPosition(verticalScrollBar()->minimum());
+    }
+}
+
+Memo::Place Memo::PlaceOf(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    return {stored_.Size() + block.blockNumber(), position - block.position()};
+}
+
+int Memo::PositionOf(const Place& place) const {
+    const QTextBlock block = document()->findBlockByNumber(static_cast<int>(place.row - stored_.Size()));
+    return block.position() + static_cast<int>(std::min<qsizetype>(place.column, block.length() - 1));
+}
+
+// A held end counts only while the document's selection still has that end at
+// its start: once the player makes a new selection, the held one is gone.
+std::optional<Memo::Place> Memo::HeldAnchor() const {
+    return textCursor().anchor() == 0 ? heldAnchor_ : std::nullopt;
+}
+
+std::optional<Memo::Place> Memo::HeldPosition() const {
+    return textCursor().position() == 0 ? heldPosition_ : std::nullopt;
+}
+
+void Memo::ForgetStaleHeldEnds() {
+    heldAnchor_ = HeldAnchor();
+    heldPosition_ = HeldPosition();
+}
+
+// Before the player acts on the selection or the caret, their rows come back.
+void Memo::BringBackHeldEnds() {
+    ForgetStaleHeldEnds();
+    qsizetype firstRow = stored_.Size();
+    for (const std::optional<Place>& held : {heldAnchor_, heldPosition_}) {
+        if (held) {
+            firstRow = std::min(firstRow, held->row);
+        }
+    }
+    MoveRowsBackIn(stored_.Size() - firstRow);
+}
+
+void Memo::SelectKeepingView(int anchor, int position) {
+    QTextCursor selection(document());
+    selection.setPosition(anchor);
+    selection.setPosition(position, QTextCursor::KeepAnchor);
+    const int top = verticalScrollBar()->value();
+    setTextCursor(selection);
+    verticalScrollBar()->setValue(top);
+}
+
+// Select All takes the stored rows in too, without bringing them back.
+void Memo::HoldWholeText() {
+    heldAnchor_.reset();
+    heldPosition_.reset();
+    if (!stored_.Empty()) {
+        heldAnchor_ = Place{};
+    }
+}
+
+QString Memo::SelectedText() const {
+    const QTextCursor selection = textCursor();
+    const Place anchor = HeldAnchor().value_or(PlaceOf(selection.anchor()));
+    const Place position = HeldPosition().value_or(PlaceOf(selection.position()));
+    const auto [from, to] = std::minmax(anchor, position);
+    QString text;
+    QTextBlock block =
+        document()->findBlockByNumber(static_cast<int>(std::max(from.row - stored_.Size(), qsizetype{0})));
+    for (qsizetype row = from.row; row <= to.row; ++row) {
+        QString line;
+        if (row < stored_.Size()) {
+            line = stored_.Row(row).toString();
+        } else {
+            line = block.text();
+            block = block.next();
+        }
+        const qsizetype end = row == to.row ? to.column : line.size();
+        const qsizetype begin = row == from.row ? from.column : 0;
+        text.append(QStringView(line).sliced(begin, end - begin));
+        if (row < to.row) {
+            text.append(u'\n');
+        }
+    }
+    // As the document gives text out: a line separator is a line end, a no-break space a space.
+    text.replace(QChar::LineSeparator, u'\n');
+    text.replace(QChar::Nbsp, u' ');
+    return text;
+}
+
+// Copies a selection whose ends are both held, which the document cannot.
+void Memo::CopySelection() const {
+    const std::optional<Place> anchor = HeldAnchor();
+    const std::optional<Place> position = HeldPosition();
+    if (anchor && position && *anchor != *position) {
+        QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection());
+    }
+}
+
+QMimeData* Memo::createMimeDataFromSelection() const {
+    if (!HeldAnchor() && !HeldPosition()) {
+        return QPlainTextEdit::createMimeDataFromSelection();
+    }
+    auto* data = new QMimeData;
+    data->setText(SelectedText());
+    return data;
+}
+
+void Memo::keyPressEvent(QKeyEvent* event) {
+    ForgetStaleHeldEnds();
+    if (event == QKeySequence::SelectAll) {
+        HoldWholeText();
+    } else if (event == QKeySequence::Copy) {
+        if (heldAnchor_ && heldPosition_) {
+            CopySelection();
+            event->accept();
+            return;
+        }
+    } else if (!isReadOnly()) {
+        if (event == QKeySequence::MoveToStartOfDocument || event == QKeySequence::SelectStartOfDocument) {
+            MoveAllRowsBackIn();
+        } else {
+            BringBackHeldEnds();
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent* event) {
+    if (!isReadOnly()) {
+        BringBackHeldEnds();
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+// A press on the selection may drag it away, and in an editable memo a drag
+// moves the text: the selection's rows come back first.
+void Memo::mousePressEvent(QMouseEvent* event) {
+    if (!isReadOnly() && event->button() == Qt::LeftButton) {
+        const QTextCursor selection = textCursor();
+        const int at = cursorForPosition(event->position().toPoint()).position();
+        if (selection.hasSelection() && at >= selection.selectionStart() && at <= selection.selectionEnd()) {
+            BringBackHeldEnds();
+        }
+    }
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void Memo::contextMenuEvent(QContextMenuEvent* event) {
+    ForgetStaleHeldEnds();
+    if (!isReadOnly()) {
+        BringBackHeldEnds();
+    }
+    QMenu* menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == u"select-all") {
+            Redirect(*action, this, [this] {
+                HoldWholeText();
+                selectAll();
+            });
+        } else if (action->objectName() == u"edit-copy" && heldAnchor_ && heldPosition_) {
+            action->setEnabled(*heldAnchor_ != *heldPosition_);
+            Redirect(*action, this, [this] { CopySelection(); });
+        }
+    }
+    menu->popup(event->globalPos());
 }
 
 } // namespace platform

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "platform/RowStore.h"
 #include "platform/WidgetLooks.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <optional>
 
 namespace platform {
 
 // A multi-line text box: word wrap, no scroll bars; it keeps its newest line
 // in view as lines are added.
+//
+// A memo may collect rows for days, and a text document spends several
+// hundred bytes of layout and bookkeeping on every row. So the document holds
+// only the newest rows and whatever the player scrolls back to; older rows
+// wait in a compact store and come back as the view nears them. Scrolling,
+// selecting, copying and editing work on the whole text as one.
 class Memo final : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -24,13 +32,50 @@ public:
     void Append(const QString& line);
     void Clear();
     QStringList Lines() const;
-    int LineCount() const;
+    qsizetype LineCount() const;
 
     void SetFontPixelSize(int pixels);
     bool Visible() const { return isVisibleTo(parentWidget()); }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+
 private:
+    // A place in the whole text: a row, counting the stored rows first, and a column.
+    struct Place {
+        qsizetype row = 0;
+        qsizetype column = 0;
+        auto operator<=>(const Place&) const = default;
+    };
+
+    void MoveOldRowsOut();
+    void MoveRowsBackIn(qsizetype count);
+    void MoveAllRowsBackIn() { MoveRowsBackIn(stored_.Size()); }
+    void ViewMoved();
+    void ScrollActionTaken(int action);
+
+    Place PlaceOf(int position) const;
+    int PositionOf(const Place& place) const;
+    std::optional<Place> HeldAnchor() const;
+    std::optional<Place> HeldPosition() const;
+    void ForgetStaleHeldEnds();
+    void BringBackHeldEnds();
+    void SelectKeepingView(int anchor, int position);
+    void HoldWholeText();
+    QString SelectedText() const;
+    void CopySelection() const;
+
+    RowStore stored_;
+    // Ends of the player's selection (or the caret) that lie in stored rows.
+    // While one is held, the document's selection has that end at its start.
+    std::optional<Place> heldAnchor_;
+    std::optional<Place> heldPosition_;
     bool hasLines_ = false;
+    bool reshaping_ = false;
 };
 
 } // namespace platform

@@ -2,15 +2,18 @@
 // draws: 100,000 draws (eleven hours of play at one draw per 400 ms) on the
 // virtual scheduler. The history columns must stay aligned, the counters must
 // agree with the numbers the history shows, and nothing but the history and
-// the bet log may grow.
+// the bet log may grow, and they only by a few bytes a draw.
 #include "platform/ChartPanel.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
+#include "support/HeapInUse.h"
 #include "support/WindowFixture.h"
 
+#include <QAbstractAnimation>
 #include <QAction>
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -25,6 +28,9 @@ constexpr int Draws = 100'000;
 constexpr int DrawsPerPlayer = 25'000;
 constexpr std::int32_t DearestChip = 50;
 constexpr int DrawInterval = 400;
+// What a draw may add to the heap, its history rows and bet-log lines
+// included: a day of draws (216,000) then takes about 65 MB at most.
+constexpr double MostBytesPerDraw = 300;
 constexpr int Noon = 12 * 3600 * 1000;
 constexpr int Day = 24 * 3600 * 1000;
 
@@ -75,9 +81,12 @@ protected:
 
     // The next draw comes 400 ms on; the clock moves with virtual time, and
     // on by a millisecond at each reading so that a repeated draw ends.
+    // Between two ticks the program's event loop delivers what the widgets
+    // posted to themselves (scroll-bar updates, say), and so does the run.
     void NextDraw() {
         clock = platform::ManualClock(static_cast<int>((Noon + scheduler.Now()) % Day), 1);
         Advance(DrawInterval);
+        QCoreApplication::sendPostedEvents();
     }
 
     // Between two draws the player takes a chip (the bank always allows it) and
@@ -108,11 +117,24 @@ protected:
 };
 
 TEST_F(SoakTest, HundredThousandDrawsKeepTheHistoryAlignedAndTheCountersTrue) {
-    const int objectsAtStart = static_cast<int>(Window().findChildren<QObject*>().size());
-    const std::size_t controlsAtStart = Window().Client().Controls().size();
-    const long kilobytesAtStart = ResidentKilobytes();
+    // What the window holds once the first draw has come and gone: the start
+    // of a game makes some things once. Qt's own animations come and go with
+    // the real time, so they are not counted.
+    struct Holdings {
+        qsizetype objects;
+        std::size_t controls;
+        long kilobytes;
+        std::size_t heap;
+    };
+    const auto holdings = [this] {
+        const auto objects =
+            std::ranges::count_if(Window().findChildren<QObject*>(), [](const QObject* object) {
+                return !qobject_cast<const QAbstractAnimation*>(object);
+            });
+        return Holdings{objects, Window().Client().Controls().size(), ResidentKilobytes(), HeapInUse()};
+    };
+    Holdings atStart{};
     int players = 0;
-
     for (int draw = 0; draw < Draws; ++draw) {
         if (draw % DrawsPerPlayer == 0 || Window().GameState.Bank < DearestChip) {
             StartPlayerInRandomMode();
@@ -120,8 +142,13 @@ TEST_F(SoakTest, HundredThousandDrawsKeepTheHistoryAlignedAndTheCountersTrue) {
         }
         PlaceBets(draw);
         NextDraw();
+        if (draw == 0) {
+            atStart = holdings();
+        }
     }
     Window().Stop1->trigger();
+    const double bytesPerDraw = static_cast<double>(HeapInUse() - atStart.heap) / (Draws - 1);
+    EXPECT_LE(bytesPerDraw, MostBytesPerDraw);
 
     const QStringList reds = Window().memLines->Lines();
     const QStringList zeros = Window().MemLines2->Lines();
@@ -176,14 +203,16 @@ TEST_F(SoakTest, HundredThousandDrawsKeepTheHistoryAlignedAndTheCountersTrue) {
     EXPECT_EQ(Window().memStat->LineCount(), betClicks);
 
     // Nothing else grew: no control, widget, timer or pie slice was added.
-    EXPECT_EQ(Window().findChildren<QObject*>().size(), objectsAtStart);
-    EXPECT_EQ(Window().Client().Controls().size(), controlsAtStart);
+    const Holdings atEnd = holdings();
+    EXPECT_EQ(atEnd.objects, atStart.objects);
+    EXPECT_EQ(atEnd.controls, atStart.controls);
     for (const platform::PieSeries* series :
          {Window().Series1, Window().Series2, Window().Series3, Window().Series4, Window().Series5}) {
         EXPECT_LE(series->Slices().size(), 3u);
     }
     RecordProperty("history_rows", static_cast<int>(reds.size()));
-    RecordProperty("resident_kib_growth", static_cast<int>(ResidentKilobytes() - kilobytesAtStart));
+    RecordProperty("heap_bytes_per_draw", static_cast<int>(bytesPerDraw));
+    RecordProperty("resident_kib_growth", static_cast<int>(atEnd.kilobytes - atStart.kilobytes));
 }
 
 } // namespace
