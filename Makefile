@@ -62,6 +62,9 @@ fuzz: deps
 # Debian's package builds it runs with umask 022 and, here, in the C locale, so
 # neither the builder's umask nor language reaches the package, and ccache
 # (which keys on the locale variables) serves every package build alike.
+# The folder starts empty each time: the resource compiler stamps the pictures
+# with SOURCE_DATE_EPOCH, and a folder kept from an earlier commit would keep
+# that commit's stamps (ccache makes the fresh build quick).
 PACKAGE_BUILD ?= build-package
 package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct)
 package: export LANG := C.UTF-8
@@ -69,7 +72,7 @@ package: export LC_ALL := C.UTF-8
 package: export LC_CTYPE := C.UTF-8
 package: export LC_MESSAGES := C.UTF-8
 package: deps
-	rm -f $(PACKAGE_BUILD)/roulette_*.deb
+	rm -rf -- "$(PACKAGE_BUILD)"
 	umask 022 && cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DROULETTE_BUILD_TESTS=OFF -DROULETTE_BUILD_BENCH=OFF -DROULETTE_BUILD_TOOLS=OFF && \
 	  cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
