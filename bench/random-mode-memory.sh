@@ -17,48 +17,21 @@ if [[ -z "${MEASURE_IN_X:-}" ]]; then
     exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$program" "${marks[@]}"
 fi
 
+source "$(dirname "$(realpath "$0")")/../tests/e2e/game-window.sh"
+
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
-main=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" --name '^Roulette$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$main")"
-bar_y=$((Y + (HEIGHT - 644) / 2))
-
-# The newest window of the program other than those given: a menu popup.
-popup_besides() {
-    local id known
-    for ((tries = 0; tries < 50; tries++)); do
-        for id in $(xdotool search --onlyvisible --pid "$pid" --name '^Roulette$' 2>/dev/null || true); do
-            known=0
-            for k in "$@"; do [[ "$id" == "$k" ]] && known=1; done
-            ((known)) || { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    echo "no menu opened" >&2
-    return 1
-}
-# Clicks row (0-based) of rows in a popup.
-click_row() {
-    local X Y WIDTH HEIGHT WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * $2 + 1) / (2 * $3))) click 1
-}
-
-# Title centres in the menu bar: "Start" 20, "Statistics" 80 (from a screenshot).
-xdotool mousemove --sync $((X + 20)) "$bar_y" click 1
-click_row "$(popup_besides "$main")" 0 4 # New
+find_window || { echo "no window titled Roulette appeared" >&2; exit 1; }
+choose 20 0 4 # Start > New
 sleep 0.5
 # The new player's start label lblNew (client 312,136,57,22): the game screen,
 # where the history columns fill and repaint as the draws come.
-xdotool mousemove --sync $((X + 340)) $((Y + HEIGHT - 644 + 147)) click 1
+click_client 340 147
 sleep 0.5
-xdotool mousemove --sync $((X + 80)) "$bar_y" click 1
-menu=$(popup_besides "$main")
-click_row "$menu" 2 3 # Random Numbers >
-click_row "$(popup_besides "$main" "$menu")" 0 2 # Create
+choose 80 2 3 0 2 # Statistics > Random Numbers > Create
 
 rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
 started=$SECONDS

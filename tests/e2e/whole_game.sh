@@ -18,6 +18,8 @@ if [[ -z "${ROULETTE_E2E_IN_X:-}" ]]; then
     exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$program" "$shots"
 fi
 
+source "$(dirname "$(realpath "$0")")/game-window.sh"
+
 work=$(mktemp -d)
 pid=
 failed=
@@ -50,53 +52,20 @@ fail() {
     exit 1
 }
 
-# Runs a test until it passes, at most the given seconds.
-wait_until() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
-}
-
 # ---- The program and its window ---------------------------------------------
 
 # Starts the game in the working folder and finds its window and client area.
 launch() {
     "$program" &
     pid=$!
-    main=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" --name '^Roulette$' | head -n 1) ||
-        fail "no window titled Roulette appeared"
-    local X Y WIDTH HEIGHT WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    menu_bar=$((HEIGHT - 644))
-    origin_x=$X
-    origin_y=$((Y + menu_bar))
-    ((menu_bar > 10 && menu_bar < 40)) || fail "unexpected window height $HEIGHT"
+    find_window || fail "no window titled Roulette appeared"
+    ((menu_bar > 10 && menu_bar < 40)) || fail "unexpected window height $((menu_bar + 644))"
 }
 
 alive() { kill -0 "$pid" 2>/dev/null; }
 ended() { ! alive; }
 
-# The windows of the program other than the main one and those given: a
-# menu, a submenu or a message box.
-other_window() {
-    local id known
-    for id in $(xdotool search --onlyvisible --pid "$pid" --name '^Roulette$' 2>/dev/null || true); do
-        for known in "$main" "$@"; do
-            [[ "$id" == "$known" ]] && continue 2
-        done
-        echo "$id" && return 0
-    done
-    return 1
-}
 no_other_window() { ! other_window >/dev/null; }
-
-click_client() {
-    xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1
-}
 
 # One pixel of the screen at a client point, as a hex colour.
 pixel() {
@@ -113,28 +82,6 @@ history_picture() {
 }
 history_is_not() { [[ "$(history_picture)" != "$1" ]]; }
 
-# Clicks row `row` of the `rows` equally high rows of a popup window.
-click_row() {
-    local popup=$1 row=$2 rows=$3 X Y WIDTH HEIGHT WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$popup")"
-    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * row + 1) / (2 * rows))) click 1
-}
-
-# Opens a menu by clicking its title and chooses an item by clicking its row;
-# with two more numbers, that row opens a submenu and they choose in it.
-# Title centres in the menu bar, measured from a screenshot: "Start" 20,
-# "Statistics" 80, "Info" 137.
-choose() {
-    local title_x=$1 row=$2 rows=$3 popup submenu
-    xdotool mousemove --sync $((origin_x + title_x)) $((origin_y - menu_bar / 2)) click 1
-    wait_until 5 other_window >/dev/null || fail "the menu did not open"
-    popup=$(other_window)
-    click_row "$popup" "$row" "$rows"
-    (($# == 5)) || return 0
-    wait_until 5 other_window "$popup" >/dev/null || fail "the submenu did not open"
-    submenu=$(other_window "$popup")
-    click_row "$submenu" "$4" "$5"
-}
 start_menu() {
     local rows=4
     case $1 in
@@ -142,7 +89,7 @@ start_menu() {
     Load) choose 20 1 $rows ;;
     Save) choose 20 2 $rows ;;
     Close) choose 20 3 $rows ;;
-    esac
+    esac || fail "Start > $1 could not be chosen"
 }
 
 # Waits for a message box, reads its text from a picture of it (the box
@@ -224,7 +171,7 @@ wait_until 30 pixel_is "${chip50[@]}" "$chips_shown" || fail "no draw within 30 
 
 step "run 1: Statistics > Random Numbers > Create"
 history=$(history_picture)
-choose 80 2 3 0 2
+choose 80 2 3 0 2 || fail "Statistics > Random Numbers > Create could not be chosen"
 wait_until 5 history_is_not "$history" || fail "the random numbers added no row to the history"
 
 step "run 1: Start > Save, the draws going on under the box"
