@@ -14,3 +14,10 @@ void ReseedFromClock(std::uint32_t& RandomSeed, const platform::Clock& clock);
 // Advances the seed one step (seed * 134775813 + 1, modulo 2^32) and returns
 // floor(seed * range / 2^32): a value from 0 to range - 1. Range must be positive.
 std::int32_t RandomBelow(std::uint32_t& RandomSeed, std::int32_t range);
+
+// The outcome of a draw from the seed as it stands: steps the generator for a
+// value below 38 and, while that is 0, steps it on for another, so that each
+// of the 37 outcomes (1 to 36, and 37 for the zero) comes from the same share
+// of the seeds. Reseeding from the clock instead would give the value of the
+// next millisecond, and favour the few values that follow a 0.
+std::int32_t RandomOutcome(std::uint32_t& RandomSeed);

@@ -1,5 +1,5 @@
 // The random generator and the number draw: the clock reseed, the LCG step,
-// the value's spread over a whole day, the discarded 0 and the zero's own row.
+// the draw's spread over a whole day, the discarded 0 and the zero's own row.
 
 #include "game/RandomGenerator.h"
 #include "platform/GraphicControls.h"
@@ -24,10 +24,21 @@ std::int32_t ValueAt(int millisecond) {
     return RandomBelow(seed, 38);
 }
 
-// The first millisecond of the day at or after `from` whose reading gives `value`.
-std::optional<int> FirstMillisecondGiving(std::int32_t value, int from = 0) {
-    for (int ms = from; ms < MillisecondsPerDay; ++ms) {
+// The first millisecond of the day whose reading gives `value`.
+std::optional<int> FirstMillisecondGiving(std::int32_t value) {
+    for (int ms = 0; ms < MillisecondsPerDay; ++ms) {
         if (ValueAt(ms) == value) {
+            return ms;
+        }
+    }
+    return std::nullopt;
+}
+
+// The first millisecond whose reading gives 0 and then, one step on, `value`.
+std::optional<int> FirstMillisecondGivingZeroThen(std::int32_t value) {
+    for (int ms = 0; ms < MillisecondsPerDay; ++ms) {
+        std::uint32_t seed = static_cast<std::uint32_t>(ms);
+        if (RandomBelow(seed, 38) == 0 && RandomBelow(seed, 38) == value) {
             return ms;
         }
     }
@@ -56,6 +67,23 @@ TEST(RandomGenerator, StepWrapsModulo2To32AndTakesTheUpperHalfOfTheProduct) {
 TEST(RandomGenerator, MidnightGivesZeroAndTheNextMillisecondOne) {
     EXPECT_EQ(ValueAt(0), 0);
     EXPECT_EQ(ValueAt(1), 1);
+}
+
+// Every clock reading of a day, drawn as the game draws: reseeded from the
+// reading, a 0 drawn again from the generator. Each of the 37 outcomes comes
+// up its fair share of the 86,400,000 readings (2,335,135) to within 21.
+TEST(RandomGenerator, EveryOutcomeComesUpItsFairShareOfTheDay) {
+    std::array<int, 38> draws{};
+    for (int ms = 0; ms < MillisecondsPerDay; ++ms) {
+        std::uint32_t seed = 0;
+        ReseedFromClock(seed, platform::ManualClock(ms));
+        ++draws.at(static_cast<std::size_t>(RandomOutcome(seed)));
+    }
+    EXPECT_EQ(draws[0], 0);
+    for (std::size_t outcome = 1; outcome < draws.size(); ++outcome) {
+        EXPECT_GE(draws[outcome], 2'335'116) << "outcome " << outcome;
+        EXPECT_LE(draws[outcome], 2'335'157) << "outcome " << outcome;
+    }
 }
 
 TEST(RandomGenerator, EveryValueComesFromAlmostTheSameShareOfTheDay) {
@@ -187,29 +215,34 @@ private:
     std::unique_ptr<TRoulette> window_;
 };
 
-TEST_F(SteppingClockDraw, AZeroValueIsDiscardedUntilTheClockMoves) {
+// A value of 0 is drawn again from the generator's next step: the clock is
+// read once, and the draw does not wait for it to move.
+TEST_F(SteppingClockDraw, AZeroValueIsDrawnAgainFromTheGeneratorNotTheClock) {
     platform::ManualClock clock(0, 1);
     TRoulette& window = WindowOn(clock);
+    ASSERT_EQ(ValueAt(0), 0);
     window.DrawNumber();
-    EXPECT_EQ(window.GameState.DrawnNumber, 1);
-    EXPECT_EQ(clock.Readings(), 2);
+    EXPECT_EQ(clock.Readings(), 1);
+    std::uint32_t seed = 0;
+    RandomBelow(seed, 38);
+    const std::int32_t next = RandomBelow(seed, 38);
+    EXPECT_EQ(window.GameState.DrawnNumber, next);
+    EXPECT_EQ(window.RandomSeed, seed) << "the stop test draws on from the second step";
 }
 
-TEST_F(SteppingClockDraw, AZeroAfterDiscardsWritesOneRowAndMarksOnce) {
-    // A reading that gives 0, then a step to a reading that gives the zero.
-    const auto discarded = FirstMillisecondGiving(0, 1);
-    ASSERT_TRUE(discarded);
-    const auto zeroAt = FirstMillisecondGiving(ZeroNumber, *discarded + 1);
-    ASSERT_TRUE(zeroAt);
-    platform::ManualClock clock(*discarded, *zeroAt - *discarded);
+TEST_F(SteppingClockDraw, AZeroAfterADiscardWritesOneRowAndMarksOnce) {
+    const auto reading = FirstMillisecondGivingZeroThen(ZeroNumber);
+    ASSERT_TRUE(reading);
+    platform::ManualClock clock(*reading, 1);
     TRoulette& window = WindowOn(clock);
     window.DrawNumber();
 
-    EXPECT_EQ(clock.Readings(), 2);
+    EXPECT_EQ(clock.Readings(), 1);
     EXPECT_EQ(window.GameState.DrawnNumber, ZeroNumber);
     EXPECT_EQ(window.memLines->LineCount(), 1);
     EXPECT_EQ(window.MemLines2->Lines(), QStringList{"0"});
     EXPECT_EQ(window.MemLines3->LineCount(), 1);
+    EXPECT_EQ(window.Marker->Left(), window.Image3->Left());
 }
 
 } // namespace
