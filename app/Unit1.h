@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 
@@ -157,8 +158,8 @@ public:
     void bet100Click();
     void bet500Click();
     void buffClick();
-    void ChargeChip();
-    void PayOut(std::int32_t factor);
+    std::optional<std::int32_t> ChargeChip();
+    void PayOut(std::int32_t stake, std::int32_t factor);
     void CheckOverdraft();
 
     // ---- Bets (game/) ----

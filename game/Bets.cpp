@@ -1,5 +1,5 @@
 #include "app/Unit1.h"
-#include "game/CheckedChip.h"
+#include "game/Saturating.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 
@@ -21,41 +21,42 @@ constexpr std::array<std::string_view, 36> NumberLogWords{
     " on thirtysix"};
 // clang-format on
 
-// An outside field: the bet code it writes, its log word, its marker (the
-// number of its Shape) and where the marker goes (the anchor field plus an
-// offset in both directions). The two fields of a dozen share one entry.
-struct OutsideField {
-    std::int32_t TGameState::*bet;
-    std::int32_t code;
+// An outside field: its log word, its marker (the number of its Shape) and
+// where the marker goes (the anchor field plus an offset in both directions).
+// The two fields of a dozen share one entry.
+struct OutsideBet {
+    BetField field;
     std::string_view logWord;
     int marker;
     platform::ClickArea* TRoulette::*anchor;
     int offset;
 };
 
-constexpr OutsideField Red{&TGameState::ColourBet, 1, " on Red", 44, &TRoulette::red, 7};
-constexpr OutsideField Black{&TGameState::ColourBet, 2, " on Black", 45, &TRoulette::black, 7};
-constexpr OutsideField Low{&TGameState::HalfBet, 1, " on 1-18", 46, &TRoulette::half1, 7};
-constexpr OutsideField High{&TGameState::HalfBet, 2, " on 19-36", 47, &TRoulette::half2, 7};
-constexpr OutsideField Even{&TGameState::ParityBet, 1, " on Even", 48, &TRoulette::even, 7};
-constexpr OutsideField Odd{&TGameState::ParityBet, 2, " on Odd", 49, &TRoulette::odd, 5};
-constexpr OutsideField Dozen1{&TGameState::DozenBet, 1, " on 1-12", 50, &TRoulette::firstthird, 8};
-constexpr OutsideField Dozen2{&TGameState::DozenBet, 2, " on 13-24", 51, &TRoulette::secondthird, 8};
-constexpr OutsideField Dozen3{&TGameState::DozenBet, 3, " on 25-36", 52, &TRoulette::thirdthird, 8};
-constexpr OutsideField Column1{&TGameState::ColumnBet, 1, " on Column 1", 53, &TRoulette::col1, 0};
-constexpr OutsideField Column2{&TGameState::ColumnBet, 2, " on Column 2", 56, &TRoulette::col2, 0};
-constexpr OutsideField Column3{&TGameState::ColumnBet, 3, " on Column 3", 55, &TRoulette::col3, 0};
+constexpr OutsideBet Red{RedField, " on Red", 44, &TRoulette::red, 7};
+constexpr OutsideBet Black{BlackField, " on Black", 45, &TRoulette::black, 7};
+constexpr OutsideBet Low{LowField, " on 1-18", 46, &TRoulette::half1, 7};
+constexpr OutsideBet High{HighField, " on 19-36", 47, &TRoulette::half2, 7};
+constexpr OutsideBet Even{EvenField, " on Even", 48, &TRoulette::even, 7};
+constexpr OutsideBet Odd{OddField, " on Odd", 49, &TRoulette::odd, 5};
+constexpr OutsideBet Dozen1{Dozen1Field, " on 1-12", 50, &TRoulette::firstthird, 8};
+constexpr OutsideBet Dozen2{Dozen2Field, " on 13-24", 51, &TRoulette::secondthird, 8};
+constexpr OutsideBet Dozen3{Dozen3Field, " on 25-36", 52, &TRoulette::thirdthird, 8};
+constexpr OutsideBet Column1{Column1Field, " on Column 1", 53, &TRoulette::col1, 0};
+constexpr OutsideBet Column2{Column2Field, " on Column 2", 56, &TRoulette::col2, 0};
+constexpr OutsideBet Column3{Column3Field, " on Column 3", 55, &TRoulette::col3, 0};
 
-// Every bet runs the same four steps: write the bet, charge the chip, log the
-// stake with the field's word, show the marker. With no chip chosen a click
-// places nothing: a bet that was charged nothing must not be paid.
-void PlaceBet(TRoulette& window, std::int32_t& betField, std::int32_t code, std::string_view logWord,
-              platform::Shape& marker, const platform::GraphicControl& anchor, int offset) {
-    if (!CheckedChipValue(window)) {
+// Every bet runs the same steps: charge the chip, add it to the field's stake,
+// log the stake with the field's word, show the marker. A click places nothing
+// when no chip is chosen, or when the bank cannot cover the chip (the charge
+// then logs the refusal): a bet is only ever what was paid for it.
+void PlaceBet(TRoulette& window, BetField field, std::string_view logWord, platform::Shape& marker,
+              const platform::GraphicControl& anchor, int offset) {
+    const auto charged = window.ChargeChip();
+    if (!charged) {
         return;
     }
-    betField = code;
-    window.ChargeChip();
+    std::int32_t& stake = window.GameState.Stakes.at(field);
+    stake = SaturatedAdd(stake, *charged);
     window.memStat->Append(QString::number(window.GameState.LastStake) +
                            QString::fromUtf8(logWord.data(), static_cast<qsizetype>(logWord.size())));
     marker.Show();
@@ -64,13 +65,13 @@ void PlaceBet(TRoulette& window, std::int32_t& betField, std::int32_t code, std:
 }
 
 void PlaceNumberBet(TRoulette& window, std::int32_t number) {
-    PlaceBet(window, window.GameState.NumberBets.at(number - 1), number, NumberLogWords.at(number - 1),
-             *window.NumberMarker(number), *window.NumberField(number), 0);
+    PlaceBet(window, FieldOfNumber(number), NumberLogWords.at(number - 1), *window.NumberMarker(number),
+             *window.NumberField(number), 0);
 }
 
-void PlaceOutsideBet(TRoulette& window, const OutsideField& field) {
-    PlaceBet(window, window.GameState.*field.bet, field.code, field.logWord, *window.BetMarker(field.marker),
-             *(window.*field.anchor), field.offset);
+void PlaceOutsideBet(TRoulette& window, const OutsideBet& bet) {
+    PlaceBet(window, bet.field, bet.logWord, *window.BetMarker(bet.marker), *(window.*bet.anchor),
+             bet.offset);
 }
 
 } // namespace
@@ -114,9 +115,9 @@ void TRoulette::num35Click() { PlaceNumberBet(*this, 35); }
 void TRoulette::num36Click() { PlaceNumberBet(*this, 36); }
 // clang-format on
 
-// The zero's bet lives in slot 36 as 37; both zero fields mark at dubzero.
+// Both zero fields bet on the zero and mark at dubzero.
 void TRoulette::dubzeroClick() {
-    PlaceBet(*this, GameState.NumberBets.at(36), ZeroNumber, " on Zero", *BetMarker(54), *dubzero, 0);
+    PlaceBet(*this, ZeroField, " on Zero", *BetMarker(54), *dubzero, 0);
 }
 
 // clang-format off

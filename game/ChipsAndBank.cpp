@@ -17,12 +17,17 @@ void ShowBank(TRoulette& window) {
     window.lblMoney->SetCaption(QString::number(window.GameState.Bank));
 }
 
+// The one line the log gets when the bank cannot cover a chip.
+void LogNotEnoughMoney(TRoulette& window) {
+    window.memStat->Append(QStringLiteral("Not enought Money"));
+}
+
 // Runs when a chip button has just become checked. A chip dearer than the bank
 // is refused; otherwise the other four chips are hidden until the round ends.
 void ChooseChip(TRoulette& window, platform::RadioButton* chosen, std::int32_t value) {
     if (window.GameState.Bank < value) {
         window.buff->Check();
-        window.memStat->Append(QStringLiteral("Not enought Money"));
+        LogNotEnoughMoney(window);
         return;
     }
     for (platform::RadioButton* button : window.ChipButtons()) {
@@ -67,31 +72,40 @@ void TRoulette::buffClick() {
     }
 }
 
-// No bank test here: a charge may take the bank below zero until the next
-// overdraft step. Sums saturate at the 32-bit limits rather than wrap.
-void TRoulette::ChargeChip() {
+// A bet takes the checked chip's value from the bank, but never more than the
+// bank holds: a chip it cannot cover is refused with the refusal line and the
+// chip stays chosen. With no chip checked nothing is charged. Returns what was
+// charged, if anything.
+std::optional<std::int32_t> TRoulette::ChargeChip() {
     const auto value = CheckedChipValue(*this);
     if (!value) {
-        return;
+        return std::nullopt;
+    }
+    if (GameState.Bank < *value) {
+        LogNotEnoughMoney(*this);
+        return std::nullopt;
     }
     GameState.LastStake = *value;
     GameState.RoundStake = SaturatedAdd(GameState.RoundStake, *value);
-    GameState.Bank = SaturatedAdd(GameState.Bank, -std::int64_t{*value});
+    GameState.Bank -= *value;
     ShowBank(*this);
+    return value;
 }
 
-// Pays at the chip checked now, not the one the bet was charged with. The
-// credit and the new bank are formed in 64 bits and saturate at the 32-bit limits.
-void TRoulette::PayOut(std::int32_t factor) {
-    const auto value = CheckedChipValue(*this);
-    if (!value) {
+// Credits a winning field: its stake times the factor, whatever chip is
+// checked now. The credit and the new bank are formed in 64 bits and
+// saturate at the 32-bit limits.
+void TRoulette::PayOut(std::int32_t stake, std::int32_t factor) {
+    const std::int64_t credit = std::int64_t{stake} * factor;
+    if (credit == 0) {
         return;
     }
-    GameState.Bank = SaturatedAdd(GameState.Bank, std::int64_t{factor} * *value);
+    GameState.Bank = SaturatedAdd(GameState.Bank, credit);
     ShowBank(*this);
 }
 
-// A negative bank is dropped back to zero and the chip choice cleared.
+// A bank below zero (one loaded so) is put back to zero and the chip choice
+// cleared; bets alone never take it there.
 void TRoulette::CheckOverdraft() {
     if (GameState.Bank >= 0) {
         return;

@@ -1,33 +1,53 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
-// The one record of the game's variables: the bets on the table, the
+// The one record of the game's variables: the stakes on the table, the
 // classification of the drawn number, the bank and stakes, the ball, and the
 // outcome counters. Money and counters are signed 32-bit, as the game keeps them.
 
-// Codes of the bet and result fields. No result is ever 0 or NoBet and no bet
-// is ever ZeroCategory or Undrawn, so an empty bet never wins and the zero
-// loses every outside bet.
-inline constexpr std::int32_t NoBet = 20;
+// Codes of the result fields besides the layout's own (1 red, 2 black, ...):
+// the zero's colour, parity and column, and a category not yet classified.
+// No outside field wins on either, so the zero loses every outside bet.
 inline constexpr std::int32_t ZeroCategory = 5;
 inline constexpr std::int32_t Undrawn = 10;
+// The zero, as the draw and the history know it.
 inline constexpr std::int32_t ZeroNumber = 37;
 
+// The table's 49 betting fields: the numbers 1 to 36 (field N - 1), the zero,
+// and the twelve outside fields.
+enum BetField : std::size_t {
+    ZeroField = 36,
+    RedField,
+    BlackField,
+    LowField,
+    HighField,
+    EvenField,
+    OddField,
+    Dozen1Field,
+    Dozen2Field,
+    Dozen3Field,
+    Column1Field,
+    Column2Field,
+    Column3Field,
+    FieldCount
+};
+
+// The field of a number 1 to 36, or of the zero (37, field 36).
+constexpr BetField FieldOfNumber(std::int32_t number) {
+    return static_cast<BetField>(number - 1);
+}
+
 struct TGameState {
-    // Number N (1 to 36) bets write N into slot N - 1; the zero writes 37 into
-    // slot 36; slot 37 is never written. A slot holds its number, not a count.
-    std::array<std::int32_t, 38> NumberBets{};
-    std::int32_t ColourBet = 0;
+    // What lies on each field: the sum of the chips charged on it since the
+    // last settlement. Each field is paid on its own, its stake times its factor.
+    std::array<std::int32_t, FieldCount> Stakes{};
     std::int32_t ResultColour = 0;
-    std::int32_t HalfBet = 0;
     std::int32_t ResultHalf = 0;
-    std::int32_t ParityBet = 0;
     std::int32_t ResultParity = 0;
-    std::int32_t DozenBet = 0;
     std::int32_t ResultDozen = 0;
-    std::int32_t ColumnBet = 0;
     std::int32_t ResultColumn = 0;
     std::int32_t DrawnNumber = 0;
     std::int32_t Bank = 0;

@@ -5,7 +5,6 @@
 #include "platform/GraphicControls.h"
 #include "platform/RadioButton.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -15,12 +14,43 @@ void Bump(std::int32_t& counter) {
     counter = SaturatedAdd(counter, 1);
 }
 
-// Pays an outside bet that matches its result, then clears it whether it won or not.
-void SettleOutsideBet(TRoulette& window, std::int32_t& bet, std::int32_t result, std::int32_t factor) {
-    if (result == bet) {
-        window.PayOut(factor);
+// A number or the zero pays 36 times its stake: the stake, taken when the bet
+// was placed, comes back with 35 more.
+constexpr std::int32_t StraightUpFactor = 36;
+
+// An outside field wins when the drawn number's result field holds its code;
+// the zero's results (ZeroCategory, Undrawn) match none of them.
+struct OutsideWin {
+    BetField field;
+    std::int32_t TGameState::*result;
+    std::int32_t code;
+    std::int32_t factor;
+};
+
+constexpr std::array<OutsideWin, 12> OutsideWins{{
+    {RedField, &TGameState::ResultColour, layout::Red, 2},
+    {BlackField, &TGameState::ResultColour, layout::Black, 2},
+    {LowField, &TGameState::ResultHalf, layout::HalfOf(1), 2},
+    {HighField, &TGameState::ResultHalf, layout::HalfOf(36), 2},
+    {EvenField, &TGameState::ResultParity, layout::Even, 2},
+    {OddField, &TGameState::ResultParity, layout::Odd, 2},
+    {Dozen1Field, &TGameState::ResultDozen, 1, 3},
+    {Dozen2Field, &TGameState::ResultDozen, 2, 3},
+    {Dozen3Field, &TGameState::ResultDozen, 3, 3},
+    {Column1Field, &TGameState::ResultColumn, 1, 3},
+    {Column2Field, &TGameState::ResultColumn, 2, 3},
+    {Column3Field, &TGameState::ResultColumn, 3, 3},
+}};
+
+// Pays every field that won, each its own stake times its factor.
+void PayWinningFields(TRoulette& window) {
+    const TGameState& state = window.GameState;
+    window.PayOut(state.Stakes.at(FieldOfNumber(state.DrawnNumber)), StraightUpFactor);
+    for (const OutsideWin& win : OutsideWins) {
+        if (state.*win.result == win.code) {
+            window.PayOut(state.Stakes.at(win.field), win.factor);
+        }
     }
-    bet = NoBet;
 }
 
 // Classifies a number 1 to 36, marks it, writes its history row and counts it.
@@ -76,30 +106,20 @@ void HideBetMarkers(TRoulette& window) {
 
 } // namespace
 
-// Settles every bet on the table against DrawnNumber, which the draw has just
-// set. Each payout uses the chip checked at this moment.
+// Settles every stake on the table against DrawnNumber, which the draw has
+// just set: classifies, marks and counts the number, pays each winning field
+// its own stake, and clears the table.
 void TRoulette::SettleRound() {
     auto& state = GameState;
     const std::int32_t number = state.DrawnNumber;
-
-    // 35 to 1: the stake was taken when the bet was placed, so the win gives it
-    // back with 35 more. A slot holds its number, not a count: several chips on
-    // one number pay once.
-    if (std::ranges::find(state.NumberBets, number) != state.NumberBets.end()) {
-        PayOut(36);
-    }
     if (IsNumber(number)) {
         ClassifyNumber(*this, number);
     }
-    SettleOutsideBet(*this, state.ColourBet, state.ResultColour, 2);
     ClassifyHalf(state, number);
-    SettleOutsideBet(*this, state.HalfBet, state.ResultHalf, 2);
-    SettleOutsideBet(*this, state.ParityBet, state.ResultParity, 2);
     ClassifyDozen(state, number);
-    SettleOutsideBet(*this, state.DozenBet, state.ResultDozen, 3);
-    SettleOutsideBet(*this, state.ColumnBet, state.ResultColumn, 3);
+    PayWinningFields(*this);
 
-    state.NumberBets.fill(0);
+    state.Stakes.fill(0);
     // Clears the chip choice; when buff was not yet checked its handler stops the spin's end test.
     buff->Check();
     HideBetMarkers(*this);

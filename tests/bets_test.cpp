@@ -1,5 +1,6 @@
-// Bets placed by clicking the table: the bet written, the charge, the bet log's
-// exact line and the marker at its anchor plus offset.
+// Bets placed by clicking the table: the stake on its field, the charge, the
+// bet log's exact line and the marker at its anchor plus offset; and the bets
+// that are refused.
 
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
@@ -7,29 +8,19 @@
 #include "platform/Surface.h"
 #include "support/WindowFixture.h"
 
-#include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
 
-using BetField = std::function<std::int32_t&(TGameState&)>;
-
 struct FieldCase {
     QString control; // the hot-spot clicked
-    BetField bet;
-    std::int32_t code;
+    BetField field;
     QString logLine; // with the 10 chip
     int marker;      // the number of its Shape
     QString anchor;
     int offset;
 };
-
-BetField Slot(std::size_t slot) {
-    return [slot](TGameState& state) -> std::int32_t& { return state.NumberBets.at(slot); };
-}
-BetField Member(std::int32_t TGameState::*field) {
-    return [field](TGameState& state) -> std::int32_t& { return state.*field; };
-}
 
 std::vector<FieldCase> AllFields() {
     const QStringList numberLines{
@@ -44,26 +35,26 @@ std::vector<FieldCase> AllFields() {
     std::vector<FieldCase> cases;
     for (int n = 1; n <= 36; ++n) {
         const QString name = QString("num%1").arg(n);
-        cases.push_back({name, Slot(n - 1), n, numberLines[n - 1], n + 5, name, 0});
+        cases.push_back({name, FieldOfNumber(n), numberLines[n - 1], n + 5, name, 0});
     }
     const std::vector<FieldCase> others{
-        {"dubzero", Slot(36), 37, "10 on Zero", 54, "dubzero", 0},
-        {"Image3", Slot(36), 37, "10 on Zero", 54, "dubzero", 0},
-        {"red", Member(&TGameState::ColourBet), 1, "10 on Red", 44, "red", 7},
-        {"black", Member(&TGameState::ColourBet), 2, "10 on Black", 45, "black", 7},
-        {"half1", Member(&TGameState::HalfBet), 1, "10 on 1-18", 46, "half1", 7},
-        {"half2", Member(&TGameState::HalfBet), 2, "10 on 19-36", 47, "half2", 7},
-        {"even", Member(&TGameState::ParityBet), 1, "10 on Even", 48, "even", 7},
-        {"odd", Member(&TGameState::ParityBet), 2, "10 on Odd", 49, "odd", 5},
-        {"firstthird", Member(&TGameState::DozenBet), 1, "10 on 1-12", 50, "firstthird", 8},
-        {"firstthird2", Member(&TGameState::DozenBet), 1, "10 on 1-12", 50, "firstthird", 8},
-        {"secondthird", Member(&TGameState::DozenBet), 2, "10 on 13-24", 51, "secondthird", 8},
-        {"secondthird2", Member(&TGameState::DozenBet), 2, "10 on 13-24", 51, "secondthird", 8},
-        {"thirdthird", Member(&TGameState::DozenBet), 3, "10 on 25-36", 52, "thirdthird", 8},
-        {"thirdthird2", Member(&TGameState::DozenBet), 3, "10 on 25-36", 52, "thirdthird", 8},
-        {"col1", Member(&TGameState::ColumnBet), 1, "10 on Column 1", 53, "col1", 0},
-        {"col2", Member(&TGameState::ColumnBet), 2, "10 on Column 2", 56, "col2", 0},
-        {"col3", Member(&TGameState::ColumnBet), 3, "10 on Column 3", 55, "col3", 0},
+        {"dubzero", ZeroField, "10 on Zero", 54, "dubzero", 0},
+        {"Image3", ZeroField, "10 on Zero", 54, "dubzero", 0},
+        {"red", RedField, "10 on Red", 44, "red", 7},
+        {"black", BlackField, "10 on Black", 45, "black", 7},
+        {"half1", LowField, "10 on 1-18", 46, "half1", 7},
+        {"half2", HighField, "10 on 19-36", 47, "half2", 7},
+        {"even", EvenField, "10 on Even", 48, "even", 7},
+        {"odd", OddField, "10 on Odd", 49, "odd", 5},
+        {"firstthird", Dozen1Field, "10 on 1-12", 50, "firstthird", 8},
+        {"firstthird2", Dozen1Field, "10 on 1-12", 50, "firstthird", 8},
+        {"secondthird", Dozen2Field, "10 on 13-24", 51, "secondthird", 8},
+        {"secondthird2", Dozen2Field, "10 on 13-24", 51, "secondthird", 8},
+        {"thirdthird", Dozen3Field, "10 on 25-36", 52, "thirdthird", 8},
+        {"thirdthird2", Dozen3Field, "10 on 25-36", 52, "thirdthird", 8},
+        {"col1", Column1Field, "10 on Column 1", 53, "col1", 0},
+        {"col2", Column2Field, "10 on Column 2", 56, "col2", 0},
+        {"col3", Column3Field, "10 on Column 3", 55, "col3", 0},
     };
     cases.insert(cases.end(), others.begin(), others.end());
     return cases;
@@ -87,11 +78,11 @@ TEST_F(BetsTest, EveryFieldTakesItsBetChargesLogsAndMarks) {
         ASSERT_NE(hotSpot, nullptr);
         const QPoint centre = hotSpot->Rect().center();
         ASSERT_EQ(Window().Client().ControlAt(centre), hotSpot);
-        field.bet(State()) = 0;
+        const std::int32_t staked = State().Stakes.at(field.field);
 
         Click(centre);
 
-        EXPECT_EQ(field.bet(State()), field.code);
+        EXPECT_EQ(State().Stakes.at(field.field), staked + 10);
         bank -= 10;
         EXPECT_EQ(State().Bank, bank);
         EXPECT_EQ(Window().lblMoney->Caption(), QString::number(bank));
@@ -105,7 +96,7 @@ TEST_F(BetsTest, EveryFieldTakesItsBetChargesLogsAndMarks) {
         marker->Hide(); // so that it covers no field still to be clicked
     }
     EXPECT_EQ(State().RoundStake, 10 * lines);
-    EXPECT_EQ(State().NumberBets[37], 0) << "slot 37 is never written";
+    EXPECT_EQ(std::accumulate(State().Stakes.begin(), State().Stakes.end(), 0), 10 * lines);
 }
 
 // No chip, no bet: before any chip was chosen, and after the choice was
@@ -120,10 +111,9 @@ TEST_F(BetsTest, WithNoChipCheckedAClickOnAFieldPlacesNothing) {
         for (const FieldCase& field : AllFields()) {
             SCOPED_TRACE(field.control.toStdString());
             Click(Control(field.control)->Rect().center());
-            EXPECT_EQ(field.bet(State()), field.bet(before));
             EXPECT_FALSE(Window().BetMarker(field.marker)->Visible());
         }
-        EXPECT_EQ(State().NumberBets, before.NumberBets);
+        EXPECT_EQ(State().Stakes, before.Stakes);
         EXPECT_EQ(State().Bank, 1000);
         EXPECT_EQ(State().LastStake, before.LastStake);
         EXPECT_EQ(State().RoundStake, before.RoundStake);
@@ -137,7 +127,7 @@ TEST_F(BetsTest, WithNoChipCheckedAClickOnAFieldPlacesNothing) {
     clickEveryField("the chip choice cleared");
 }
 
-TEST_F(BetsTest, ASecondChipOnANumberIsChargedAgainButHeldOnce) {
+TEST_F(BetsTest, ASecondChipOnANumberIsChargedAgainAndAddsToItsStake) {
     State().Bank = 1000;
     Window().bet5->Check();
     Click({411, 214});
@@ -147,7 +137,7 @@ TEST_F(BetsTest, ASecondChipOnANumberIsChargedAgainButHeldOnce) {
     // ...while the strip below it still bets on 1.
     Click({410, 224});
     EXPECT_EQ(Window().memStat->Lines(), QStringList({"5 on one", "5 on one"}));
-    EXPECT_EQ(State().NumberBets[0], 1);
+    EXPECT_EQ(State().Stakes.at(FieldOfNumber(1)), 10);
     EXPECT_EQ(State().Bank, 990);
 }
 
@@ -196,23 +186,56 @@ TEST_F(BetsTest, TheZerosMarkerBlocksDubzeroButNotImage3) {
     EXPECT_EQ(State().Bank, 970);
 }
 
-TEST_F(BetsTest, ALaterBetOfTheSameKindOverwritesTheEarlier) {
+TEST_F(BetsTest, RedAndBlackLieOnTheTableTogether) {
     State().Bank = 1000;
     Window().bet10->Check();
     Click(Control("red")->Rect().center());
     Click(Control("black")->Rect().center());
-    EXPECT_EQ(State().ColourBet, 2);
+    EXPECT_EQ(State().Stakes.at(RedField), 10);
+    EXPECT_EQ(State().Stakes.at(BlackField), 10);
     EXPECT_TRUE(Window().BetMarker(44)->Visible());
     EXPECT_TRUE(Window().BetMarker(45)->Visible());
     EXPECT_EQ(State().Bank, 980);
+}
+
+// Bets never take the bank below zero: a bet the bank cannot cover is
+// refused with the refusal line, and nothing is staked, charged, marked or
+// logged as a bet. The chip stays chosen, so the next bet that fits is taken.
+TEST_F(BetsTest, ABetTheBankCannotCoverIsRefusedAndTheChipStaysChosen) {
+    State().Bank = 1000;
+    Window().bet500->Check();
+    Click(Control("red")->Rect().center());
+    Click(Control("num7")->Rect().center());
+    ASSERT_EQ(State().Bank, 0);
+
+    const TGameState before = State();
+    Click(Control("black")->Rect().center());
+    Click(Control("num8")->Rect().center());
+    EXPECT_EQ(Window().memStat->Lines(),
+              QStringList({"500 on Red", "500 on seven", "Not enought Money", "Not enought Money"}));
+    EXPECT_EQ(State().Bank, 0);
+    EXPECT_EQ(Window().lblMoney->Caption(), "0");
+    EXPECT_EQ(State().Stakes, before.Stakes);
+    EXPECT_EQ(State().RoundStake, 1000);
+    EXPECT_FALSE(Window().BetMarker(45)->Visible());
+    EXPECT_FALSE(Window().NumberMarker(8)->Visible());
+    EXPECT_TRUE(Window().bet500->Checked());
+    EXPECT_FALSE(Window().buff->Checked());
+
+    State().Bank = 700; // a bank that covers the chip again
+    Click(Control("black")->Rect().center());
+    EXPECT_EQ(LastLogLine(), "500 on Black");
+    EXPECT_EQ(State().Bank, 200);
+    EXPECT_EQ(State().Stakes.at(BlackField), 500);
+    EXPECT_TRUE(Window().BetMarker(45)->Visible());
 }
 
 TEST_F(BetsTest, TheCornerSharedWithEvenBetsOnTheFirstDozen) {
     State().Bank = 1000;
     Window().bet5->Check();
     Click({548, 324});
-    EXPECT_EQ(State().DozenBet, 1);
-    EXPECT_EQ(State().ParityBet, 0);
+    EXPECT_EQ(State().Stakes.at(Dozen1Field), 5);
+    EXPECT_EQ(State().Stakes.at(EvenField), 0);
     EXPECT_EQ(LastLogLine(), "5 on 1-12");
 }
 

@@ -1,5 +1,5 @@
-// Chip choice and refusal, the charge and the payout at the chip checked at
-// that moment, the overdraft step, and the limits of 32-bit money.
+// Chip choice and refusal, the charge of the chip checked at that moment, the
+// payout of a stake, the overdraft step, and the limits of 32-bit money.
 
 #include "platform/ChartPanel.h"
 #include "platform/GraphicControls.h"
@@ -106,36 +106,35 @@ TEST_F(ChipsTest, BuffClearsTheChoiceButLeavesTheChipsAsTheyWere) {
     EXPECT_EQ(Window().memStat->Lines(), QStringList{"Not enought Money"});
 }
 
-TEST_F(ChipsTest, ThreeBetsOfFiveHundredFromFiveHundredGoNegativeUntilTheOverdraftStep) {
+// Bets stop where the bank does: three bets of 500 from 500 take one, and
+// the overdraft step has nothing to put back.
+TEST_F(ChipsTest, ThreeBetsOfFiveHundredFromFiveHundredTakeOneAndLeaveZero) {
     State().Bank = 500;
     Window().bet500->Check();
     for (int bet = 0; bet < 3; ++bet) {
         Window().redClick();
     }
-    EXPECT_EQ(State().Bank, -1000);
-    EXPECT_EQ(State().RoundStake, 1500);
-    EXPECT_EQ(Window().lblMoney->Caption(), "-1000");
+    EXPECT_EQ(State().Bank, 0);
+    EXPECT_EQ(State().RoundStake, 500);
+    EXPECT_EQ(State().Stakes.at(RedField), 500);
+    EXPECT_EQ(Window().memStat->Lines(),
+              QStringList({"500 on Red", "Not enought Money", "Not enought Money"}));
 
-    // The overdraft step that opens every Timer5 tick.
     Window().CheckOverdraft();
     EXPECT_EQ(State().Bank, 0);
-    EXPECT_EQ(Window().lblMoney->Caption(), "0");
-    EXPECT_FALSE(AnyChipChecked());
-    EXPECT_TRUE(Window().buff->Checked());
+    EXPECT_TRUE(Window().bet500->Checked());
+    EXPECT_FALSE(Window().buff->Checked());
 }
 
 // The overdraft step opens every tick of Timer5, the tick that also rebuilds
-// the pies: a bank driven below zero by clicks is put back at that tick, not
+// the pies: a bank below zero (a loaded one) is put back at that tick, not
 // before, and the Colors pie rebuilt in the same tick shows the counts of then.
 TEST_F(ChipsTest, TheNextTimer5TickPutsANegativeBankBackAndRebuildsThePies) {
     Advance(1000); // a first tick: the pies show the counts of the start
-    State().Bank = 500;
+    State().Bank = 1000;
     Window().bet500->Check();
-    const QPoint red = Window().red->Rect().center();
-    for (int bet = 0; bet < 3; ++bet) {
-        ClickAt(red.x(), red.y());
-    }
-    ASSERT_EQ(State().Bank, -1000);
+    State().Bank = -1000;
+    Window().lblMoney->SetCaption("-1000");
     State().RedCount = 3; // as a draw would leave them
     State().BlackCount = 1;
     const auto colours = [this] {
@@ -171,52 +170,53 @@ TEST_F(ChipsTest, TheOverdraftStepLeavesABankOfZeroOrMoreAlone) {
     EXPECT_EQ(Window().lblMoney->Caption(), "unchanged");
 }
 
-TEST_F(ChipsTest, WithNoChipCheckedNothingIsChargedOrPaid) {
+TEST_F(ChipsTest, WithNoChipCheckedNothingIsCharged) {
     State().Bank = 700;
     State().LastStake = 50;
     State().RoundStake = 30;
     Window().lblMoney->SetCaption("700");
-    Window().ChargeChip();
-    Window().PayOut(36);
+    EXPECT_EQ(Window().ChargeChip(), std::nullopt);
     EXPECT_EQ(State().Bank, 700);
     EXPECT_EQ(State().LastStake, 50);
     EXPECT_EQ(State().RoundStake, 30);
     EXPECT_EQ(Window().lblMoney->Caption(), "700");
+    EXPECT_TRUE(Window().memStat->Lines().isEmpty());
 }
 
-TEST_F(ChipsTest, ChargeAndPayOutUseTheChipCheckedNow) {
+// The charge takes the chip checked now; the payout credits a stake times its
+// factor, whichever chip is checked, or none.
+TEST_F(ChipsTest, ChargeTakesTheCheckedChipAndPayOutTheStake) {
     State().Bank = 1000;
     Window().bet10->Check();
-    Window().ChargeChip();
+    EXPECT_EQ(Window().ChargeChip(), 10);
     EXPECT_EQ(State().Bank, 990);
     EXPECT_EQ(State().LastStake, 10);
     EXPECT_EQ(State().RoundStake, 10);
-    Window().PayOut(36);
+    Window().PayOut(10, 36);
     EXPECT_EQ(State().Bank, 1350);
     EXPECT_EQ(Window().lblMoney->Caption(), "1350");
 
     Window().buff->Check();
+    Window().PayOut(30, 3);
+    EXPECT_EQ(State().Bank, 1440);
     Window().bet500->Check();
-    Window().PayOut(3);
-    EXPECT_EQ(State().Bank, 2850);
+    Window().PayOut(10, 2);
+    EXPECT_EQ(State().Bank, 1460);
 }
 
 TEST_F(ChipsTest, MoneyStopsAtTheLimitsOf32Bits) {
     State().Bank = Int32Max - 100;
-    Window().bet500->Check();
-    Window().PayOut(36);
+    Window().PayOut(500, 36);
     EXPECT_EQ(State().Bank, Int32Max);
-    Window().PayOut(Int32Max);
+    Window().PayOut(Int32Max, 36);
     EXPECT_EQ(State().Bank, Int32Max);
     EXPECT_EQ(Window().lblMoney->Caption(), QString::number(Int32Max));
 
-    State().Bank = Int32Min + 100;
+    Window().bet500->Check();
     State().RoundStake = Int32Max - 100;
     Window().ChargeChip();
-    EXPECT_EQ(State().Bank, Int32Min);
+    EXPECT_EQ(State().Bank, Int32Max - 500);
     EXPECT_EQ(State().RoundStake, Int32Max);
-    Window().PayOut(Int32Min);
-    EXPECT_EQ(State().Bank, Int32Min);
 }
 
 } // namespace

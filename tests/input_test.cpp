@@ -116,6 +116,7 @@ TEST_F(InputTest, ADoubleClickOnTheTableIsOneClick) {
     const QPoint redField = w.red->Rect().center();
     for (const Case& c : cases) {
         State().Bank = 1000;
+        State().Stakes.fill(0);
         w.memStat->Clear();
         w.bet10->Check();
         StartAfresh();
@@ -124,6 +125,7 @@ TEST_F(InputTest, ADoubleClickOnTheTableIsOneClick) {
         }
         EXPECT_EQ(w.memStat->Lines(), QStringList(c.bets, "10 on Red")) << c.presses.size() << " presses";
         EXPECT_EQ(State().Bank, 1000 - 10 * c.bets);
+        EXPECT_EQ(State().Stakes.at(RedField), 10 * c.bets);
         w.buff->Check();
     }
 }

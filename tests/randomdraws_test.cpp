@@ -100,7 +100,7 @@ TEST_F(RandomDrawsTest, StopEndsTheDrawsAtOnce) {
     EXPECT_EQ(DrawsDuring(3000), 0);
 }
 
-// A warm-up draw settles whatever lies on the table, with the chip checked then.
+// A warm-up draw settles whatever lies on the table.
 TEST_F(RandomDrawsTest, WarmUpDrawPaysTheBetsOnTheTableAndClearsIt) {
     w.ShowGameControls();
     w.HideStartControls();
@@ -113,8 +113,7 @@ TEST_F(RandomDrawsTest, WarmUpDrawPaysTheBetsOnTheTableAndClearsIt) {
     Advance(400);
     EXPECT_EQ(w.GameState.Bank, 980 + 36 * 10 + 2 * 10);
     EXPECT_EQ(w.lblMoney->Caption(), "1360");
-    EXPECT_EQ(w.GameState.ColourBet, NoBet);
-    EXPECT_TRUE(std::ranges::all_of(w.GameState.NumberBets, [](std::int32_t slot) { return slot == 0; }));
+    EXPECT_TRUE(std::ranges::all_of(w.GameState.Stakes, [](std::int32_t stake) { return stake == 0; }));
     for (int shape = 6; shape <= 56; ++shape) {
         EXPECT_FALSE(w.BetMarker(shape)->Visible()) << "Shape" << shape;
     }

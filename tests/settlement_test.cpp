@@ -10,6 +10,8 @@
 #include "support/ClockReadings.h"
 #include "support/WindowFixture.h"
 
+#include <QFile>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -30,13 +32,7 @@ protected:
         Window().SettleRound();
     }
     void ExpectTableCleared() {
-        for (std::int32_t bet :
-             {State().ColourBet, State().HalfBet, State().ParityBet, State().DozenBet, State().ColumnBet}) {
-            EXPECT_EQ(bet, NoBet);
-        }
-        for (std::int32_t slot : State().NumberBets) {
-            EXPECT_EQ(slot, 0);
-        }
+        EXPECT_TRUE(std::ranges::all_of(State().Stakes, [](std::int32_t stake) { return stake == 0; }));
     }
 };
 
@@ -46,6 +42,9 @@ struct PayCase {
     std::int32_t drawn;
     std::int32_t credit;
 };
+void PrintTo(const PayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Payouts : public SettlementTest, public ::testing::WithParamInterface<PayCase> {};
 
@@ -67,7 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
     BetKinds, Payouts,
     ::testing::Values(
         PayCase{"StraightWins", {&R::num7Click}, 7, 360}, PayCase{"StraightLoses", {&R::num7Click}, 8, 0},
-        PayCase{"TwoChipsOnOneNumberPayOnce", {&R::num7Click, &R::num7Click}, 7, 360},
         PayCase{"ZeroBetWinsOnZero", {&R::dubzeroClick}, 37, 360},
         PayCase{"ZeroBetLosesOnNumber", {&R::dubzeroClick}, 1, 0}, PayCase{"RedWins", {&R::redClick}, 1, 20},
         PayCase{"RedLoses", {&R::redClick}, 2, 0}, PayCase{"BlackWins", {&R::blackClick}, 2, 20},
@@ -92,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
             "EveryKindWinsOnOne",
             {&R::num1Click, &R::redClick, &R::oddClick, &R::half1Click, &R::firstthirdClick, &R::col1Click},
             1,
-            360 + 20 + 20 + 20 + 30 + 30},
-        PayCase{"OnlyTheLastColourBetCounts", {&R::redClick, &R::blackClick}, 1, 0}),
+            360 + 20 + 20 + 20 + 30 + 30}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The zero pays a zero bet only: every outside bet loses.
@@ -175,22 +172,15 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, Outcomes,
                                            OutcomeCase{ZeroNumber, {}, Zeros}),
                          [](const auto& info) { return "Drawn" + std::to_string(info.param.drawn); });
 
-TEST_F(SettlementTest, PayoutFollowsTheChipCheckedAtSettlement) {
+// A win pays what was staked on the field, not the chip checked at the draw.
+TEST_F(SettlementTest, PayoutIsTheStakeWhateverChipIsCheckedAtSettlement) {
     Window().bet5->Check();
     Place(&R::redClick);
+    Place(&R::num1Click);
     Window().buff->Check();
     Window().bet50->Check();
     DrawAndSettle(1);
-    EXPECT_EQ(State().Bank, 1000 - 5 + 100);
-}
-
-TEST_F(SettlementTest, WithNoChipCheckedWinsPayNothingYetTheTableClears) {
-    Window().bet10->Check();
-    Place(&R::num1Click);
-    Place(&R::redClick);
-    Window().buff->Check();
-    DrawAndSettle(1);
-    EXPECT_EQ(State().Bank, 980);
+    EXPECT_EQ(State().Bank, 1000 - 10 + 10 + 180);
     ExpectTableCleared();
 }
 
@@ -263,5 +253,112 @@ TEST_F(SettlementTest, CountOutcomeIgnoresCodesOutsideItsRange) {
     EXPECT_EQ(State().EvenCount, before.EvenCount + 1);
     EXPECT_EQ(State().Column2Count, before.Column2Count + 1);
 }
+
+// ---- A fair table: each field keeps what was staked on it ----
+
+// A round as a player plays it: a new player (bank 1000), chips and bets
+// through the window's own handlers, then a draw of the given number and its
+// settlement. The bank after the draw is the stakes' own wins, whatever chip
+// is checked at the draw.
+struct RoundCase {
+    const char* name;
+    std::vector<std::function<void(TRoulette&)>> steps;
+    std::int32_t drawn;
+    std::int32_t bank; // after the draw
+};
+
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FairTable : public SettlementTest, public ::testing::WithParamInterface<RoundCase> {
+protected:
+    FairTable() {
+        Window().New1Click();
+        Window().lblNewClick();
+    }
+};
+
+TEST_P(FairTable, PaysEachFieldItsOwnStakes) {
+    ASSERT_EQ(State().Bank, 1000);
+    for (const auto& step : GetParam().steps) {
+        step(Window());
+    }
+    DrawAndSettle(GetParam().drawn);
+    EXPECT_EQ(State().Bank, GetParam().bank);
+    EXPECT_EQ(Window().lblMoney->Caption(), QString::number(GetParam().bank));
+    ExpectTableCleared();
+}
+
+// Steps of a round.
+std::function<void(TRoulette&)> Chip(platform::RadioButton* TRoulette::*chip) {
+    return [chip](TRoulette& w) { (w.*chip)->Check(); };
+}
+std::function<void(TRoulette&)> Bet(Handler field, int chips = 1) {
+    return [field, chips](TRoulette& w) {
+        for (int chip = 0; chip < chips; ++chip) {
+            (w.*field)();
+        }
+    };
+}
+const auto Ten = Chip(&R::bet10);
+const auto FiveHundred = Chip(&R::bet500);
+const auto NoChip = Chip(&R::buff);
+// A bank file holding a negative number, loaded after the bets: the next
+// tick of the once-a-second timer puts the bank back to zero.
+const std::function<void(TRoulette&)> LoadANegativeBankAndLetASecondPass = [](TRoulette& w) {
+    QFile bank("money.txt");
+    ASSERT_TRUE(bank.open(QIODevice::WriteOnly));
+    bank.write("-50\r\n");
+    bank.close();
+    w.Load1Click();
+    w.Name1->Check();
+    w.lblStartClick();
+    ASSERT_EQ(w.GameState.Bank, -50);
+    w.Timer5Timer();
+    ASSERT_EQ(w.GameState.Bank, 0);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, FairTable,
+    ::testing::Values(
+        RoundCase{"ThreeChipsOnRed", {Ten, Bet(&R::redClick, 3)}, 3, 1030},
+        RoundCase{"ThreeChipsOnSeven", {Ten, Bet(&R::num7Click, 3)}, 7, 1000 - 30 + 1080},
+        RoundCase{"TwoChipsOnTheZero", {Ten, Bet(&R::dubzeroClick), Bet(&R::dubzeroClick)}, 37, 1700},
+        RoundCase{"ThreeChipsOnTheFirstDozen",
+                  {Ten, Bet(&R::firstthirdClick, 2), Bet(&R::firstthird2Click)},
+                  5,
+                  1060},
+        RoundCase{"ThreeChipsOnColumn1", {Ten, Bet(&R::col1Click, 3)}, 1, 1060},
+        RoundCase{"ThreeChipsOnOdd", {Ten, Bet(&R::oddClick, 3)}, 5, 1030},
+        RoundCase{"ThreeChipsOnTheHighHalf", {Ten, Bet(&R::half2Click, 3)}, 20, 1030},
+        RoundCase{"RedAndBlack", {Ten, Bet(&R::redClick), Bet(&R::blackClick)}, 3, 1000},
+        RoundCase{"TwoDozens", {Ten, Bet(&R::firstthirdClick), Bet(&R::secondthird2Click)}, 5, 1010},
+        RoundCase{"ThreeColumns", {Ten, Bet(&R::col1Click), Bet(&R::col2Click), Bet(&R::col3Click)}, 2, 1000},
+        RoundCase{"BothHalves", {Ten, Bet(&R::half1Click), Bet(&R::half2Click)}, 5, 1000},
+        RoundCase{"EvenAndOdd", {Ten, Bet(&R::evenClick), Bet(&R::oddClick)}, 4, 1000},
+        RoundCase{"EveryOutsideFieldOnTheZero",
+                  {Ten, Bet(&R::redClick), Bet(&R::blackClick), Bet(&R::evenClick), Bet(&R::oddClick),
+                   Bet(&R::half1Click), Bet(&R::half2Click), Bet(&R::firstthirdClick),
+                   Bet(&R::secondthirdClick), Bet(&R::thirdthirdClick), Bet(&R::col1Click),
+                   Bet(&R::col2Click), Bet(&R::col3Click)},
+                  37,
+                  880},
+        RoundCase{"NoChipCheckedBeforeTheDraw", {Ten, Bet(&R::num7Click), NoChip}, 7, 1350},
+        RoundCase{
+            "AChipRefusedBeforeTheDraw",
+            {FiveHundred, Bet(&R::num7Click), NoChip, FiveHundred, Bet(&R::redClick), NoChip, FiveHundred},
+            7,
+            18000 + 1000},
+        RoundCase{"TheOverdraftStepBeforeTheDraw",
+                  {Ten, Bet(&R::num7Click), LoadANegativeBankAndLetASecondPass},
+                  7,
+                  360},
+        RoundCase{"BetsBeyondTheBankThenASecond",
+                  {FiveHundred, Bet(&R::redClick), Bet(&R::blackClick), Bet(&R::redClick),
+                   [](TRoulette& w) { w.Timer5Timer(); }},
+                  3,
+                  1000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(SpinTest, AClickWithoutAChipPlacesNoBetAndSpinFindsNone) {
     w.num7Click();
     w.SpinItClick();
     EXPECT_EQ(w.memStat->Lines(), QStringList({"__________________", "No bet placed", "******************"}));
-    EXPECT_EQ(w.GameState.NumberBets.at(6), 0);
+    EXPECT_EQ(w.GameState.Stakes.at(FieldOfNumber(7)), 0);
 }
 
 // Bets may be placed while the ball runs: such a bet is settled by that
@@ -102,7 +102,7 @@ TEST_F(SpinTest, ABetPlacedWhileTheBallRunsIsSettledThenAndTotalledByTheNextSpin
     ASSERT_TRUE(RunUntilSpinEnds(15));
     EXPECT_EQ(w.GameState.DrawnNumber, 7);
     EXPECT_EQ(w.GameState.Bank, 990 + 360);
-    EXPECT_EQ(w.GameState.NumberBets.at(6), 0);
+    EXPECT_EQ(w.GameState.Stakes.at(FieldOfNumber(7)), 0);
     EXPECT_FALSE(w.NumberMarker(7)->Visible());
 
     w.SpinItClick();
@@ -191,7 +191,7 @@ TEST_F(SpinTest, SpinEndedByItsStopTestStopsTheTimersSettlesAndShowsTheChips) {
         EXPECT_FALSE(chip->Checked()) << chip->objectName().toStdString();
     }
     EXPECT_TRUE(w.buff->Checked());
-    EXPECT_EQ(w.GameState.NumberBets.at(13), 0) << "the table is cleared";
+    EXPECT_EQ(w.GameState.Stakes.at(FieldOfNumber(14)), 0) << "the table is cleared";
     EXPECT_EQ(HistoryRows(), 1);
 
     // Idle again: time passes and nothing more is drawn or moved.
@@ -221,7 +221,7 @@ TEST_F(SpinTest, BuffCheckedWhileStartingCancelsTheSpinBeforeAnythingMoves) {
     EXPECT_FALSE(w.Kessel1->Visible());
     EXPECT_EQ(QPoint(w.kugel->Left(), w.kugel->Top()), QPoint(624, 96));
     EXPECT_EQ(HistoryRows(), 0);
-    EXPECT_EQ(w.GameState.ColourBet, 1) << "the bet stays on the table";
+    EXPECT_EQ(w.GameState.Stakes.at(RedField), 5) << "the bet stays on the table";
     EXPECT_EQ(w.memStat->Lines().mid(1),
               QStringList({"__________________", "Total: 5 Euro", "******************"}));
 }
