@@ -27,14 +27,16 @@ void WritePlayerFile(const QString& name) {
     platform::ReplaceTextFile(kPlayerFile, platform::TextLine(name.toLocal8Bit()));
 }
 
-void ReadBankFile(std::int32_t& loadedBank) {
+std::optional<std::int32_t> ReadBankFile() {
     platform::TextReader text(platform::ReadTextFile(kBankFile));
+    std::optional<std::int32_t> bank;
     while (!text.AtEnd()) {
         // Blanks after the last number read no number, and leave the bank as it was.
         if (const auto number = text.ReadInteger())
-            loadedBank = *number;
+            bank = number;
         text.SkipLine();
     }
+    return bank;
 }
 
 std::int32_t CaptionInteger(const QString& caption) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The two files a game leaves for the next run, in the working directory:
 // the player file holds the player's name, the bank file the bank in euros.
@@ -10,9 +11,9 @@ namespace player {
 // Replaces the player file with the name as its one line.
 void WritePlayerFile(const QString& name);
 
-// Reads the first number of every line of the bank file into loadedBank, so
-// the last one read wins. A number read before a bad one stays in loadedBank.
-void ReadBankFile(std::int32_t& loadedBank);
+// The bank the bank file holds: the first number of its last line that has
+// one, or none when no line has. A bad number fails the whole read.
+std::optional<std::int32_t> ReadBankFile();
 
 // The integer a caption shows, or ConversionError "'<caption>' is not a valid integer value".
 std::int32_t CaptionInteger(const QString& caption);

@@ -73,18 +73,21 @@ void TRoulette::Name1Click() {
     PlayerName->hide();
 }
 
-// The loaded player's start. The game counts as started first, so it stays
-// started when the bank file fails; the bank is taken only if the offered
-// name was chosen. Without the name it starts only a player already started
-// in this run (the money label shows a bank): a game with no bank would
-// save 0 over the saved one. Once the game is started it starts nobody.
+// The loaded player's start. The bank file is read before anything changes:
+// a missing or damaged file leaves the load offer on screen and the game not
+// started, so the player can mend the file and load again, or start a new
+// player, without a game on an empty bank. The bank is taken only if the
+// offered name was chosen. Without the name it starts only a player already
+// started in this run (the money label shows a bank): a game with no bank
+// would save 0 over the saved one. Once the game is started it starts nobody.
 void TRoulette::lblStartClick() {
     if (GameState.GameStarted || (!Name1->Checked() && lblMoney->Caption().isEmpty()))
         return;
+    if (const auto bank = player::ReadBankFile())
+        GameState.LoadedBank = *bank;
     GameState.GameStarted = true;
     ShowGameControls();
     HideStartControls();
-    player::ReadBankFile(GameState.LoadedBank);
     if (Name1->Checked()) {
         lblMoney->SetCaption(QString::number(GameState.LoadedBank));
         GameState.Bank = GameState.LoadedBank;

@@ -283,17 +283,24 @@ struct BankErrorCase {
 
 class BankError : public PlayerTest, public testing::WithParamInterface<BankErrorCase> {};
 
-TEST_P(BankError, LeavesTheGameStartedWithTheBankAsItWas) {
+// A bank file that cannot be read starts nothing: after the error box the
+// load offer stays as it was and the game is not started, so nothing can be
+// bet or spun on an empty bank, and Save has nothing to save.
+TEST_P(BankError, LeavesTheLoadOfferAndTheGameNotStarted) {
     Put("index.txt", "Ann\r\n");
     if (GetParam().bankFile)
         Put("money.txt", *GetParam().bankFile);
     StartLoadedPlayer(true);
 
     EXPECT_EQ(Errors(), QStringList{GetParam().error}) << GetParam().what;
-    EXPECT_TRUE(Window().GameState.GameStarted);
-    EXPECT_TRUE(OnGameScreen());
+    EXPECT_FALSE(Window().GameState.GameStarted);
+    EXPECT_TRUE(LoadOfferShown());
+    EXPECT_FALSE(OnGameScreen());
     EXPECT_EQ(Window().GameState.Bank, 0);
+    EXPECT_EQ(Window().GameState.LoadedBank, 0) << "no number of a failed read is kept";
     EXPECT_EQ(Window().lblMoney->Caption(), "");
+    Menu(Window().Player1);
+    EXPECT_EQ(Infos(), QStringList{"Error: Nothing to Save"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -310,7 +317,36 @@ TEST_F(PlayerTest, AFolderInPlaceOfTheBankFileIsAccessDenied) {
     ASSERT_TRUE(QDir().mkdir(PathOf("money.txt")));
     StartLoadedPlayer(true);
     EXPECT_EQ(Errors(), QStringList{"File access denied."});
+    EXPECT_FALSE(Window().GameState.GameStarted);
+}
+
+// After a failed load the player goes on without quitting: a new player
+// starts with 1000, or Load works once the bank file is mended.
+TEST_F(PlayerTest, AfterAFailedLoadNewStartsAPlayerWith1000) {
+    Put("index.txt", "Ann\r\n");
+    StartLoadedPlayer(true);
+    ASSERT_EQ(Errors(), QStringList{"File not found."});
+    StartNewPlayer(QString("Bob"));
+    EXPECT_EQ(Infos(), QStringList{});
+    EXPECT_TRUE(OnGameScreen());
+    EXPECT_TRUE(StartControlsHidden());
+    EXPECT_EQ(Window().GameState.Bank, 1000);
+    EXPECT_EQ(Window().lblMoney->Caption(), "1000");
+    EXPECT_EQ(Get("index.txt"), "Bob\r\n");
+}
+
+TEST_F(PlayerTest, AfterAFailedLoadLoadWorksOnceTheBankFileIsThere) {
+    Put("index.txt", "Ann\r\n");
+    Put("money.txt", "12abc\r\n");
+    StartLoadedPlayer(true);
+    ASSERT_EQ(Errors(), QStringList{"Invalid numeric input."});
+    Put("money.txt", "700\r\n");
+    StartLoadedPlayer(true);
+    EXPECT_EQ(Errors(), QStringList{"Invalid numeric input."}) << "no second error";
     EXPECT_TRUE(Window().GameState.GameStarted);
+    EXPECT_TRUE(OnGameScreen());
+    EXPECT_EQ(Window().GameState.Bank, 700);
+    EXPECT_EQ(Window().lblMoney->Caption(), "700");
 }
 
 // Before any player was started in the run, Start without the offered name
@@ -339,6 +375,7 @@ struct KeptBankCase {
     std::optional<QByteArray> bankFile;
     QStringList errors;
     std::int32_t loadedBank;
+    bool started; // a failed read starts nothing and leaves the offer
 };
 
 class StartWithoutTheName : public PlayerTest, public testing::WithParamInterface<KeptBankCase> {};
@@ -351,15 +388,17 @@ TEST_P(StartWithoutTheName, KeepsTheNewPlayersBank) {
     StartLoadedPlayer(false);
     EXPECT_EQ(Errors(), GetParam().errors) << GetParam().what;
     EXPECT_TRUE(OnGameScreen());
-    EXPECT_TRUE(Window().GameState.GameStarted);
+    EXPECT_EQ(LoadOfferShown(), !GetParam().started);
+    EXPECT_EQ(Window().GameState.GameStarted, GetParam().started);
     EXPECT_EQ(Window().lblMoney->Caption(), "1000");
     EXPECT_EQ(Window().GameState.Bank, 1000);
     EXPECT_EQ(Window().GameState.LoadedBank, GetParam().loadedBank);
 }
 
 INSTANTIATE_TEST_SUITE_P(BankFile, StartWithoutTheName,
-                         testing::Values(KeptBankCase{"a bank file", QByteArray("700\r\n"), {}, 700},
-                                         KeptBankCase{"no bank file", std::nullopt, {"File not found."}, 0}),
+                         testing::Values(KeptBankCase{"a bank file", QByteArray("700\r\n"), {}, 700, true},
+                                         KeptBankCase{
+                                             "no bank file", std::nullopt, {"File not found."}, 0, false}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(PlayerTest, LoadedBankReplacesTheNewPlayersThousand) {
