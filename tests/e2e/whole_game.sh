@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A whole game with a real mouse, in a real X server (Xvfb, no window manager):
-# a new player bets on red and on 12, spins, starts the random numbers (whose
+# a new player bets two chips on 12 and one on each of red and black, spins, starts the random numbers (whose
 # draws go on while the "Saved" box stands open), saves and closes; a second run
 # loads the saved player and gets the same bank back; a third run loads a
 # damaged bank file and shows the error box while the game stays alive.
@@ -126,10 +126,15 @@ name_box=(340 109)  # PlayerName 272,96,137,26
 new_start=(340 147) # lblNew 312,136,57,22
 chip10=(8 637)      # bet10 0,628,17,18
 chip50=(80 618)     # bet50 72,609,17,18: hidden while a chip is chosen
-red_field=(400 460) # red 368,440,65,41
-red_mark=(385 457)  # the centre of its 20 x 20 marker at red + 7
-number12=(420 330)  # num12 401,312,32,28
-mark12=(410 321)    # the centre of its marker at num12
+red_field=(400 460)   # red 368,440,65,41
+red_mark=(385 457)    # the centre of its 20 x 20 marker at red + 7
+black_field=(470 420) # black 432,400,57,41
+black_mark=(449 417)  # the centre of its marker at black + 7
+number12=(428 330)    # num12 401,312,32,28, right of its marker
+mark12=(410 321)      # the centre of its marker at num12
+drawn12=(413 324)     # the centre of the result marker on 12
+drawn_zero=(492 236)  # the centre of the result marker on the zero (Image3 480,224)
+navy='#000080'        # the result marker's fill
 spin=(644 240)      # SpinIt 608,224,73,33
 offered=(340 36)    # Name1 272,24,137,25
 load_start=(300 67) # lblStart 272,56,57,22
@@ -155,19 +160,29 @@ chips_shown=$(pixel "${chip50[@]}")
 click_client "${chip10[@]}"
 wait_until 5 pixel_is_not "${chip50[@]}" "$chips_shown" || fail "choosing the 10 chip did not hide the others"
 
-step "run 1: bet on red and on 12"
-bare=$(pixel "${red_mark[@]}")
-click_client "${red_field[@]}"
-wait_until 5 pixel_is_not "${red_mark[@]}" "$bare" || fail "no marker on red"
+step "run 1: bet two chips on 12, one on red and one on black"
 bare=$(pixel "${mark12[@]}")
 click_client "${number12[@]}"
 wait_until 5 pixel_is_not "${mark12[@]}" "$bare" || fail "no marker on 12"
+sleep 0.6 # slower than a double-click, which is one click
+click_client "${number12[@]}"
+bare=$(pixel "${red_mark[@]}")
+click_client "${red_field[@]}"
+wait_until 5 pixel_is_not "${red_mark[@]}" "$bare" || fail "no marker on red"
+bare=$(pixel "${black_mark[@]}")
+click_client "${black_field[@]}"
+wait_until 5 pixel_is_not "${black_mark[@]}" "$bare" || fail "no marker on black"
 
 step "run 1: SPIN and wait for the draw"
 sleep 0.3
 click_client "${spin[@]}"
 # The settlement shows the chips again; a spin lasts at most about 13 s.
 wait_until 30 pixel_is "${chip50[@]}" "$chips_shown" || fail "no draw within 30 s of SPIN"
+# The result marker shows what was drawn, before the random numbers move it.
+drawn=other
+pixel_is "${drawn12[@]}" "$navy" && drawn=12
+pixel_is "${drawn_zero[@]}" "$navy" && drawn=zero
+echo "drawn: $drawn"
 
 step "run 1: Statistics > Random Numbers > Create"
 history=$(history_picture)
@@ -184,11 +199,16 @@ expect_message "Saved"
 wait_until 5 test -s money.txt || fail "Save wrote no money.txt"
 bank=$(tr -d '\r\n' <money.txt)
 echo "bank after the round: $bank"
-# 20 staked from 1000; red gives back 2 x 10, the 12 (a red number) 36 x 10 more.
-case $bank in
-980 | 1000 | 1360) ;;
-*) fail "money.txt holds \"$bank\", not a bank that one round of 10 on red and 10 on 12 can leave" ;;
+# 40 staked from 1000. Each field is paid its own stake: the 12 (a red number)
+# gives back 36 x 20 and red 2 x 10; any other number gives back 2 x 10 on its
+# colour; the zero gives back nothing.
+case $drawn in
+12) expected=$((960 + 720 + 20)) ;;
+zero) expected=960 ;;
+*) expected=980 ;;
 esac
+[[ "$bank" == "$expected" ]] ||
+    fail "money.txt holds \"$bank\", not the $expected that two chips on 12 and one each on red and black leave when $drawn is drawn"
 
 step "run 1: Start > Close"
 start_menu Close
