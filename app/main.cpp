@@ -1,5 +1,6 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/Translation.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -7,6 +8,7 @@
 #include "platform/Scheduler.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <iostream>
 
@@ -35,6 +37,7 @@ int Play(std::vector<std::string> arguments) {
     }
     QApplication::setWindowIcon(icon);
     platform::InstallFontSubstitutes();
+    const Translation translation(GameLanguage(QLocale::system().uiLanguages()));
 
     platform::RealScheduler scheduler;
     platform::DialogMessageBoxes messages;
@@ -51,21 +54,30 @@ int Print(std::ostream& stream, const std::string& text, int exitCode) {
     return stream ? exitCode : 1;
 }
 
-} // namespace
-
-// The arguments are read before any window exists, so --help and --version
-// work without a display.
-int main(int argc, char** argv) {
-    CommandLine command = ParseCommandLine({argv, argv + argc});
+// Answers --help, --version or refused arguments in the desktop's language,
+// with an application object for the translation but no window.
+int Answer(int& argc, char** argv, const CommandLine& command) {
+    const QCoreApplication app(argc, argv);
+    const Translation translation(GameLanguage(QLocale::system().uiLanguages()));
     switch (command.action) {
     case CommandLine::Action::ShowHelp:
         return Print(std::cout, HelpText(), 0);
     case CommandLine::Action::ShowVersion:
         return Print(std::cout, VersionText(), 0);
     case CommandLine::Action::Refuse:
-        return Print(std::cerr, RefusalText(command.error), 2);
     case CommandLine::Action::Play:
         break;
     }
+    return Print(std::cerr, RefusalText(ErrorText(command)), 2);
+}
+
+} // namespace
+
+// The arguments are read before any window exists, so --help and --version
+// work without a display.
+int main(int argc, char** argv) {
+    CommandLine command = ParseCommandLine({argv, argv + argc});
+    if (command.action != CommandLine::Action::Play)
+        return Answer(argc, argv, command);
     return Play(std::move(command.toolkitArguments));
 }

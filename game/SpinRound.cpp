@@ -4,6 +4,8 @@
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 
+#include <QCoreApplication>
+
 // SPIN: log what was staked since the last SPIN and (re)start the stop test.
 // Bets may still be placed while the spin runs; they are settled by it.
 void TRoulette::SpinItClick() {
@@ -15,8 +17,9 @@ void TRoulette::SpinItClick() {
     Marker->SetTop(16);
     lblMoney->SetCaption(QString::number(GameState.Bank));
     memStat->Append(QStringLiteral("__________________"));
-    memStat->Append(GameState.RoundStake != 0 ? QStringLiteral("Total: %1 Euro").arg(GameState.RoundStake)
-                                              : QStringLiteral("No bet placed"));
+    memStat->Append(GameState.RoundStake != 0
+                        ? QCoreApplication::translate("BetLog", "Total: %1 Euro").arg(GameState.RoundStake)
+                        : QCoreApplication::translate("BetLog", "No bet placed"));
     memStat->Append(QStringLiteral("******************"));
     GameState.RoundStake = 0;
 }
