@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
+#include "platform/Memo.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RadioButton.h"
 #include "platform/Scheduler.h"
@@ -241,6 +242,21 @@ TEST_P(Room, EveryCaptionFitsItsControl) {
                     << boxes[i].first.toStdString() << " and " << boxes[j].first.toStdString();
         }
     }
+
+    // Every line of the bet log on one row of it, with the dearest chip: a bet
+    // on each field, a refused bet and the spin's summary.
+    w.ShowGameControls();
+    w.GameState.Bank = 1'000'000;
+    w.bet500->Check();
+    for (const form::GraphicRow& row : form::GraphicControls())
+        if (std::holds_alternative<form::ClickAreaLooks>(row.looks))
+            w.Client().Find(QString::fromUtf8(row.name))->Click();
+    w.GameState.Bank = 0;
+    w.red->Click();
+    w.SpinIt->Click();
+    const double logRoom = w.memStat->viewport()->width() - 2 * w.memStat->document()->documentMargin();
+    for (const QString& line : w.memStat->Lines())
+        EXPECT_LE(QFontMetricsF(w.memStat->font()).horizontalAdvance(line), logRoom) << line.toStdString();
 
     // The menu bar shows every title at the form's width, none behind a ">>" button.
     EXPECT_LE(w.menuBar()->sizeHint().width(), 725);

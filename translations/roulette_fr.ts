@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>%1 on Red</source>
-        <translation>%1 sur le rouge</translation>
+        <translation>%1 sur rouge</translation>
     </message>
     <message>
         <source>%1 on Black</source>
-        <translation>%1 sur le noir</translation>
+        <translation>%1 sur noir</translation>
     </message>
     <message>
         <source>%1 on 1-18</source>
@@ -185,15 +185,15 @@
     </message>
     <message>
         <source>%1 on Column 1</source>
-        <translation>%1 sur la colonne 1</translation>
+        <translation>%1 sur colonne 1</translation>
     </message>
     <message>
         <source>%1 on Column 2</source>
-        <translation>%1 sur la colonne 2</translation>
+        <translation>%1 sur colonne 2</translation>
     </message>
     <message>
         <source>%1 on Column 3</source>
-        <translation>%1 sur la colonne 3</translation>
+        <translation>%1 sur colonne 3</translation>
     </message>
     <message>
         <source>%1 on Zero</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Total: %1 Euro</source>
-        <translation>Total&#xa0;: %1 euros</translation>
+        <translation>Total&#xa0;: %1&#xa0;€</translation>
     </message>
     <message>
         <source>No bet placed</source>

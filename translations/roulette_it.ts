@@ -185,15 +185,15 @@
     </message>
     <message>
         <source>%1 on Column 1</source>
-        <translation>%1 sulla colonna 1</translation>
+        <translation>%1 su colonna 1</translation>
     </message>
     <message>
         <source>%1 on Column 2</source>
-        <translation>%1 sulla colonna 2</translation>
+        <translation>%1 su colonna 2</translation>
     </message>
     <message>
         <source>%1 on Column 3</source>
-        <translation>%1 sulla colonna 3</translation>
+        <translation>%1 su colonna 3</translation>
     </message>
     <message>
         <source>%1 on Zero</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Not enought Money</source>
-        <translation>Credito insufficiente</translation>
+        <translation>Saldo troppo basso</translation>
     </message>
     <message>
         <source>Total: %1 Euro</source>
@@ -222,7 +222,7 @@
         <source>Single-player roulette with a single zero, in one window: bet chips on
 numbers, colours, dozens and columns, spin the wheel, keep your bank.</source>
         <translation>Roulette a zero singolo per un giocatore, in una finestra: punta le fiches su
-numeri, colori, dozzine e colonne, gira la ruota e conserva il tuo credito.</translation>
+numeri, colori, dozzine e colonne, gira la ruota e conserva il tuo saldo.</translation>
     </message>
     <message>
         <source>  -h, --help     print this help and exit
@@ -240,7 +240,7 @@ numeri, colori, dozzine e colonne, gira la ruota e conserva il tuo credito.</tra
         <source>The game keeps the player&apos;s name in index.txt and the bank in money.txt,
 in the folder it runs in; the installed roulette command runs it in
 $XDG_DATA_HOME/roulette (by default ~/.local/share/roulette).</source>
-        <translation>Il gioco tiene il nome del giocatore in index.txt e il credito in money.txt,
+        <translation>Il gioco tiene il nome del giocatore in index.txt e il saldo in money.txt,
 nella cartella in cui viene eseguito; il comando roulette installato lo esegue
 in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
     </message>
