@@ -16,12 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -175,6 +177,30 @@ INSTANTIATE_TEST_SUITE_P(
                     MarksCase{"fr_FR", {"66,67 %", "33,33 %"}}, MarksCase{"es_ES", {"66,67 %", "33,33 %"}},
                     MarksCase{"it_IT", {"66,67 %", "33,33 %"}}, MarksCase{"nl_NL", {"66,67 %", "33,33 %"}},
                     MarksCase{"de_CH", {"66.67 %", "33.33 %"}}));
+
+// ---- Qt's own texts ----
+
+struct EditMenuCase {
+    const char* language;
+    const char* selectAll;
+    friend void PrintTo(const EditMenuCase& c, std::ostream* out) { *out << c.language; }
+};
+
+class EditMenu : public InFolder, public testing::TestWithParam<EditMenuCase> {};
+
+// The name box's edit menu comes from Qt, translated by Qt's own catalogue.
+TEST_P(EditMenu, SpeaksThePlayersLanguage) {
+    Session session(GetParam().language);
+    const std::unique_ptr<QMenu> menu(session.Window().PlayerName->createStandardContextMenu());
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(menu->actions().constLast()->text().section(u'\t', 0, 0), GetParam().selectAll);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Translation, EditMenu,
+    testing::Values(EditMenuCase{"C", "Select All"}, EditMenuCase{"de_DE", "Alles auswählen"},
+                    EditMenuCase{"fr_FR", "Tout sélectionner"}, EditMenuCase{"es_ES", "Seleccionar todo"},
+                    EditMenuCase{"it_IT", "Seleziona tutto"}, EditMenuCase{"nl_NL", "Alles selecteren"}));
 
 // ---- no word spills out of its control ----
 
