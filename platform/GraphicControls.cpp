@@ -31,14 +31,36 @@ QString Shown(const QString& caption) {
 
 } // namespace
 
-Picture::Picture(Surface& surface, QString name, QRect rect, bool visible, const QImage& image, Fit fit)
+Picture::Picture(Surface& surface, QString name, QRect rect, bool visible, const QImage& image, Fit fit,
+                 LoadDoubleSize loadDoubleSize)
     : GraphicControl(surface, std::move(name), rect, visible),
-      image_(Prepared(image, fit == Fit::Stretch ? rect.size() : QSize())) {}
+      image_(Prepared(image, fit == Fit::Stretch ? rect.size() : QSize())), fit_(fit),
+      loadDoubleSize_(std::move(loadDoubleSize)) {}
+
+const QImage& Picture::DoubleSize() const {
+    if (!doubleSize_) {
+        QImage loaded = loadDoubleSize_ ? loadDoubleSize_() : QImage();
+        if (!loaded.isNull()) {
+            loaded = Prepared(loaded, fit_ == Fit::Stretch ? Rect().size() * 2 : QSize());
+            loaded.setDevicePixelRatio(2);
+        }
+        doubleSize_ = std::move(loaded);
+    }
+    return *doubleSize_;
+}
 
 void Picture::Paint(QPainter& painter) const {
     painter.save();
     painter.setClipRect(Rect(), Qt::IntersectClip);
-    painter.drawImage(Rect().topLeft(), image_);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio > 1 && !DoubleSize().isNull()) {
+        // Drawn one to one at a ratio of two; at any other the picture is
+        // scaled, and smoothly rather than by repeated or dropped pixels.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 2);
+        painter.drawImage(Rect().topLeft(), DoubleSize());
+    } else {
+        painter.drawImage(Rect().topLeft(), image_);
+    }
     painter.restore();
 }
 

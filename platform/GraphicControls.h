@@ -5,20 +5,35 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <functional>
+#include <optional>
 
 namespace platform {
 
 // A picture: drawn at its natural size from the control's corner and clipped
 // to the control, or stretched to fill the control.
+//
+// On a screen of more than one device pixel per pixel it is drawn from the
+// same picture at twice the size, if one is given: one to one at two device
+// pixels, smoothly scaled at other ratios. That picture is loaded the first
+// time it is needed, so a screen at one device pixel never pays for it.
 class Picture final : public GraphicControl {
 public:
     enum class Fit { Natural, Stretch };
+    using LoadDoubleSize = std::function<QImage()>;
 
-    Picture(Surface& surface, QString name, QRect rect, bool visible, const QImage& image, Fit fit);
+    Picture(Surface& surface, QString name, QRect rect, bool visible, const QImage& image, Fit fit,
+            LoadDoubleSize loadDoubleSize = {});
     void Paint(QPainter& painter) const override;
 
 private:
+    // The picture at twice the size, ready to blit; a null image if there is none.
+    const QImage& DoubleSize() const;
+
     QImage image_; // converted once to the fastest format to blit
+    Fit fit_;
+    LoadDoubleSize loadDoubleSize_;
+    mutable std::optional<QImage> doubleSize_;
 };
 
 // A transparent area that paints nothing and takes clicks in its whole rectangle.
