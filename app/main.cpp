@@ -29,8 +29,9 @@ int Play(std::vector<std::string> arguments) {
     QApplication::setApplicationDisplayName(QStringLiteral("Roulette"));
     // Lets desktops match the window to its installed menu entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId.data(), qsizetype(kAppId.size())));
+    // The larger sizes serve task switchers and high-density screens.
     QIcon icon;
-    for (const char* size : {"16", "25", "32", "48"}) {
+    for (const char* size : {"16", "25", "32", "48", "64", "128", "256"}) {
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(QLatin1String(size)));
     }
     QApplication::setWindowIcon(icon);
