@@ -1,5 +1,6 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -68,5 +71,15 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Play:
         break;
     }
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const auto exists = [](const std::string& path) {
+        std::error_code ignored;
+        return std::filesystem::exists(path, ignored);
+    };
+    if (NoDisplayFound(command.toolkitArguments, variable, exists))
+        return Print(std::cerr, NoDisplayText(), 1);
     return Play(std::move(command.toolkitArguments));
 }
