@@ -1,5 +1,6 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -29,8 +32,9 @@ int Play(std::vector<std::string> arguments) {
     QApplication::setApplicationDisplayName(QStringLiteral("Roulette"));
     // Lets desktops match the window to its installed menu entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId.data(), qsizetype(kAppId.size())));
+    // The larger sizes serve task switchers and high-density screens.
     QIcon icon;
-    for (const char* size : {"16", "25", "32", "48"}) {
+    for (const char* size : {"16", "25", "32", "48", "64", "128", "256"}) {
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(QLatin1String(size)));
     }
     QApplication::setWindowIcon(icon);
@@ -67,5 +71,15 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Play:
         break;
     }
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const auto exists = [](const std::string& path) {
+        std::error_code ignored;
+        return std::filesystem::exists(path, ignored);
+    };
+    if (NoDisplayFound(command.toolkitArguments, variable, exists))
+        return Print(std::cerr, NoDisplayText(), 1);
     return Play(std::move(command.toolkitArguments));
 }
