@@ -19,16 +19,33 @@
 
 namespace {
 
+QImage LoadJpeg(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? platform::DecodeJpeg(file.readAll()) : QImage();
+}
+
 QImage LoadPicture(form::PictureId id) {
     switch (id) {
     case form::PictureId::Table:
         return QImage(QStringLiteral(":/table.bmp"));
     case form::PictureId::Wheel:
         return QImage(QStringLiteral(":/wheel.bmp"));
-    case form::PictureId::Start: {
-        QFile file(QStringLiteral(":/start.jpg"));
-        return file.open(QIODevice::ReadOnly) ? platform::DecodeJpeg(file.readAll()) : QImage();
+    case form::PictureId::Start:
+        return LoadJpeg(QStringLiteral(":/start.jpg"));
     }
+    return {};
+}
+
+// The same pictures at twice the size, for high-density screens. Neither
+// QImage's loader nor the JPEG decoder looks for an "@2x" file by itself.
+QImage LoadDoubleSizePicture(form::PictureId id) {
+    switch (id) {
+    case form::PictureId::Table:
+        return QImage(QStringLiteral(":/table@2x.png"));
+    case form::PictureId::Wheel:
+        return QImage(QStringLiteral(":/wheel@2x.png"));
+    case form::PictureId::Start:
+        return LoadJpeg(QStringLiteral(":/start@2x.jpg"));
     }
     return {};
 }
@@ -107,7 +124,9 @@ void TRoulette::BuildGraphicControls() {
                     if (fresh) {
                         slot->second = LoadPicture(looks.picture);
                     }
-                    return s.Add<platform::Picture>(name, row.rect, row.visible, slot->second, looks.fit);
+                    return s.Add<platform::Picture>(
+                        name, row.rect, row.visible, slot->second, looks.fit,
+                        [id = looks.picture] { return LoadDoubleSizePicture(id); });
                 } else if constexpr (std::is_same_v<Looks, form::ClickAreaLooks>) {
                     return s.Add<platform::ClickArea>(name, row.rect, row.visible);
                 } else if constexpr (std::is_same_v<Looks, form::ShapeLooks>) {

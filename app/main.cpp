@@ -1,5 +1,6 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/Translation.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -31,8 +34,9 @@ int Play(std::vector<std::string> arguments) {
     QApplication::setApplicationDisplayName(QStringLiteral("Roulette"));
     // Lets desktops match the window to its installed menu entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId.data(), qsizetype(kAppId.size())));
+    // The larger sizes serve task switchers and high-density screens.
     QIcon icon;
-    for (const char* size : {"16", "25", "32", "48"}) {
+    for (const char* size : {"16", "25", "32", "48", "64", "128", "256"}) {
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(QLatin1String(size)));
     }
     QApplication::setWindowIcon(icon);
@@ -54,8 +58,9 @@ int Print(std::ostream& stream, const std::string& text, int exitCode) {
     return stream ? exitCode : 1;
 }
 
-// Answers --help, --version or refused arguments in the desktop's language,
-// with an application object for the translation but no window.
+// Answers --help, --version, refused arguments or the lack of a display in
+// the desktop's language, with an application object for the translation but
+// no window.
 int Answer(int& argc, char** argv, const CommandLine& command) {
     const QCoreApplication app(argc, argv);
     const Translation translation(GameLanguage(QLocale::system().uiLanguages()));
@@ -65,10 +70,23 @@ int Answer(int& argc, char** argv, const CommandLine& command) {
     case CommandLine::Action::ShowVersion:
         return Print(std::cout, VersionText(), 0);
     case CommandLine::Action::Refuse:
+        return Print(std::cerr, RefusalText(ErrorText(command)), 2);
     case CommandLine::Action::Play:
         break;
     }
-    return Print(std::cerr, RefusalText(ErrorText(command)), 2);
+    return Print(std::cerr, NoDisplayText(), 1);
+}
+
+bool DisplayFound(const std::vector<std::string>& toolkitArguments) {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const auto exists = [](const std::string& path) {
+        std::error_code ignored;
+        return std::filesystem::exists(path, ignored);
+    };
+    return !NoDisplayFound(toolkitArguments, variable, exists);
 }
 
 } // namespace
@@ -77,7 +95,7 @@ int Answer(int& argc, char** argv, const CommandLine& command) {
 // work without a display.
 int main(int argc, char** argv) {
     CommandLine command = ParseCommandLine({argv, argv + argc});
-    if (command.action != CommandLine::Action::Play)
-        return Answer(argc, argv, command);
-    return Play(std::move(command.toolkitArguments));
+    if (command.action == CommandLine::Action::Play && DisplayFound(command.toolkitArguments))
+        return Play(std::move(command.toolkitArguments));
+    return Answer(argc, argv, command);
 }

@@ -1,7 +1,10 @@
 #include "platform/GraphicControls.h"
 
+#include "platform/Surface.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
+#include <system_error>
 
 namespace platform {
 
@@ -13,6 +16,23 @@ QImage Prepared(const QImage& image, QSize stretchTo) {
         converted = converted.scaled(stretchTo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return converted;
+}
+
+// The picture at twice the size, ready to blit: an opaque one stays in (or
+// goes to) 32-bit RGB, which blits as fast and spares converting a large
+// picture; stretched to twice the control's size, marked as two device
+// pixels per pixel.
+QImage PreparedDoubleSize(QImage image, QSize stretchTo) {
+    if (image.isNull()) {
+        return image;
+    }
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32);
+    if (stretchTo.isValid() && image.size() != stretchTo) {
+        image = image.scaled(stretchTo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    image.setDevicePixelRatio(2);
+    return image;
 }
 
 // What a label shows of its caption: control characters (the line break of a
@@ -31,14 +51,45 @@ QString Shown(const QString& caption) {
 
 } // namespace
 
-Picture::Picture(Surface& surface, QString name, QRect rect, bool visible, const QImage& image, Fit fit)
+Picture::Picture(Surface& surface, QString name, QRect rect, bool visible, const QImage& image, Fit fit,
+                 LoadDoubleSize loadDoubleSize)
     : GraphicControl(surface, std::move(name), rect, visible),
-      image_(Prepared(image, fit == Fit::Stretch ? rect.size() : QSize())) {}
+      image_(Prepared(image, fit == Fit::Stretch ? rect.size() : QSize())) {
+    if (!loadDoubleSize) {
+        return;
+    }
+    loadDoubleSize_ = [load = std::move(loadDoubleSize),
+                       stretchTo = fit == Fit::Stretch ? rect.size() * 2 : QSize()] {
+        return PreparedDoubleSize(load(), stretchTo);
+    };
+    if (surface.devicePixelRatio() > 1) {
+        try {
+            loading_ = std::async(std::launch::async, loadDoubleSize_);
+        } catch (const std::system_error&) {
+            // No thread to be had: loaded when first painted.
+        }
+    }
+}
+
+const QImage& Picture::DoubleSize() const {
+    if (!doubleSize_) {
+        doubleSize_ = loading_.valid() ? loading_.get() : loadDoubleSize_ ? loadDoubleSize_() : QImage();
+    }
+    return *doubleSize_;
+}
 
 void Picture::Paint(QPainter& painter) const {
     painter.save();
     painter.setClipRect(Rect(), Qt::IntersectClip);
-    painter.drawImage(Rect().topLeft(), image_);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio > 1 && !DoubleSize().isNull()) {
+        // Drawn one to one at a ratio of two; at any other the picture is
+        // scaled, and smoothly rather than by repeated or dropped pixels.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 2);
+        painter.drawImage(Rect().topLeft(), DoubleSize());
+    } else {
+        painter.drawImage(Rect().topLeft(), image_);
+    }
     painter.restore();
 }
 

@@ -5,20 +5,39 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <functional>
+#include <future>
+#include <optional>
 
 namespace platform {
 
 // A picture: drawn at its natural size from the control's corner and clipped
 // to the control, or stretched to fill the control.
+//
+// On a screen of more than one device pixel per pixel it is drawn from the
+// same picture at twice the size, if one is given: one to one at two device
+// pixels, smoothly scaled at other ratios. A screen at one device pixel never
+// pays for that picture: it is loaded the first time it is needed, or, where
+// the window's screen has more device pixels when the control is made, at
+// once on a thread of its own, so that it is ready by the first paint.
 class Picture final : public GraphicControl {
 public:
     enum class Fit { Natural, Stretch };
+    // Loads the picture at twice the size; called on any thread.
+    using LoadDoubleSize = std::function<QImage()>;
 
-    Picture(Surface& surface, QString name, QRect rect, bool visible, const QImage& image, Fit fit);
+    Picture(Surface& surface, QString name, QRect rect, bool visible, const QImage& image, Fit fit,
+            LoadDoubleSize loadDoubleSize = {});
     void Paint(QPainter& painter) const override;
 
 private:
-    QImage image_; // converted once to the fastest format to blit
+    // The picture at twice the size, ready to blit; a null image if there is none.
+    const QImage& DoubleSize() const;
+
+    QImage image_;                           // converted once to the fastest format to blit
+    std::function<QImage()> loadDoubleSize_; // loads it and makes it ready to blit
+    mutable std::future<QImage> loading_;
+    mutable std::optional<QImage> doubleSize_;
 };
 
 // A transparent area that paints nothing and takes clicks in its whole rectangle.

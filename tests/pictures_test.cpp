@@ -1,7 +1,8 @@
-// The committed pictures: their file formats, the table and start pictures
-// as the window draws them, the table's fields under the window's click
-// areas, the wheel picture over the table's wheel, and the JPEG decoder on
-// good and damaged files.
+// The committed pictures, each also at twice its size: their file formats,
+// the table and start pictures as the window draws them at one device pixel
+// per pixel and at more, the table's fields under the window's click areas,
+// the wheel picture over the table's wheel, and the JPEG decoder on good and
+// damaged files.
 
 #include "platform/GraphicControls.h"
 #include "platform/JpegImage.h"
@@ -12,9 +13,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QtEndian>
+#include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -74,8 +78,24 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PaletteBitmap,
                                            BitmapCase{":/wheel.bmp", 180, 170}),
                          [](const auto& info) { return std::string(info.param.path + 2, 5); });
 
-TEST(StartPicture, IsABaselineJpegWithThreeComponents) {
-    const QByteArray b = Resource(":/start.jpg");
+struct FileCase {
+    const char* path;
+    int width, height;
+};
+
+std::string NameOf(const char* path) {
+    std::string name;
+    for (const char* c = path + 2; *c; ++c) {
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    }
+    return name;
+}
+
+class StartPicture : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(StartPicture, IsABaselineJpegWithThreeComponents) {
+    const FileCase c = GetParam();
+    const QByteArray b = Resource(c.path);
     ASSERT_GE(b.size(), 4);
     ASSERT_EQ(static_cast<uchar>(b[0]), 0xFF);
     ASSERT_EQ(static_cast<uchar>(b[1]), 0xD8);
@@ -92,8 +112,8 @@ TEST(StartPicture, IsABaselineJpegWithThreeComponents) {
         if (marker == 0xC0) {
             sawFrame = true;
             EXPECT_EQ(static_cast<uchar>(b[at + 4]), 8) << "precision";
-            EXPECT_EQ(qFromBigEndian<quint16>(b.constData() + at + 5), 569) << "height";
-            EXPECT_EQ(qFromBigEndian<quint16>(b.constData() + at + 7), 844) << "width";
+            EXPECT_EQ(qFromBigEndian<quint16>(b.constData() + at + 5), c.height) << "height";
+            EXPECT_EQ(qFromBigEndian<quint16>(b.constData() + at + 7), c.width) << "width";
             EXPECT_EQ(static_cast<uchar>(b[at + 9]), 3) << "components";
         }
         if (marker == 0xDA) {
@@ -103,6 +123,32 @@ TEST(StartPicture, IsABaselineJpegWithThreeComponents) {
     }
     EXPECT_TRUE(sawFrame);
 }
+
+// The second is drawn for the size the window shows the picture at, so that
+// at two device pixels per pixel it is shown one to one.
+INSTANTIATE_TEST_SUITE_P(Pictures, StartPicture,
+                         ::testing::Values(FileCase{":/start.jpg", 844, 569},
+                                           FileCase{":/start@2x.jpg", 1458, 1294}),
+                         [](const auto& info) { return NameOf(info.param.path); });
+
+class DoubleSizePng : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(DoubleSizePng, IsAFullColourPngOfTwiceTheSize) {
+    const FileCase c = GetParam();
+    const QByteArray b = Resource(c.path);
+    ASSERT_TRUE(b.startsWith("\x89PNG\r\n\x1a\n"));
+    // IHDR: width, height, bit depth 8, colour type 2 (RGB) or 6 (RGBA).
+    EXPECT_EQ(qFromBigEndian<quint32>(b.constData() + 16), static_cast<quint32>(c.width));
+    EXPECT_EQ(qFromBigEndian<quint32>(b.constData() + 20), static_cast<quint32>(c.height));
+    EXPECT_EQ(static_cast<uchar>(b[24]), 8) << "bits per channel";
+    const uchar colourType = static_cast<uchar>(b[25]);
+    EXPECT_TRUE(colourType == 2 || colourType == 6) << "not a palette picture: " << int(colourType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DoubleSizePng,
+                         ::testing::Values(FileCase{":/table@2x.png", 1700, 1400},
+                                           FileCase{":/wheel@2x.png", 360, 340}),
+                         [](const auto& info) { return NameOf(info.param.path); });
 
 TEST(Icon, IcoHoldsFourSizesIn24BitColour) {
     const QByteArray b = Resource(":/roulette.ico");
@@ -133,7 +179,7 @@ TEST(Icon, IcoHoldsFourSizesIn24BitColour) {
 }
 
 TEST(Icon, PngsHaveTheirSizesAndShowChips) {
-    for (const int size : {16, 25, 32, 48}) {
+    for (const int size : {16, 25, 32, 48, 64, 128, 256}) {
         const QImage icon(QString(":/icon-%1.png").arg(size));
         ASSERT_EQ(icon.size(), QSize(size, size));
         int opaque = 0;
@@ -234,20 +280,55 @@ protected:
     }
 };
 
+// What a picture control paints into the client area, on a transparent
+// ground, on a screen of `ratio` device pixels per pixel; the image holds the
+// device pixels.
+QImage Painted(const platform::Picture& picture, QSize size, qreal ratio = 1) {
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    picture.Paint(painter);
+    painter.end();
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// The mean difference per channel between two pictures, over the points of
+// `a` that `at` maps into `b` (device point (x, y) of `a` is point
+// (x, y) + at of `b`).
+double MeanDifference(const QImage& a, const QImage& b, QPoint at) {
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!b.rect().contains(QPoint(x, y) + at)) {
+                continue;
+            }
+            const QRgb p = a.pixel(x, y), q = b.pixel(QPoint(x, y) + at);
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            ++count;
+        }
+    }
+    return count ? sum / count / 3 : 1e9;
+}
+
 // The window as built: its pictures where the form put them, drawn as the
 // window draws them, and its click areas where the form put them, so that a
 // picture or a hot-spot moved in the form no longer matches.
 class TableAsBuilt : public WindowTest {
 protected:
-    // What a picture control paints into the client area, on a transparent ground.
-    static QImage Painted(const platform::Picture& picture, QSize size) {
-        QImage image(size, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        picture.Paint(painter);
-        return image;
+    // Every window is built from the same form: the table as the first one
+    // paints it serves the whole suite (loading the large picture takes time).
+    const QImage& ClientTable(int scale = 1) {
+        static std::map<int, QImage> painted;
+        auto [slot, fresh] = painted.try_emplace(scale);
+        if (fresh) {
+            slot->second = Painted(*Window().Image1, Window().ClientSize(), scale);
+        }
+        return slot->second;
     }
-    QImage ClientTable() { return Painted(*Window().Image1, Window().ClientSize()); }
     QRect HotSpot(const QString& name) {
         const platform::GraphicControl* control = Window().Client().Find(name);
         return control ? control->Rect() : QRect();
@@ -298,11 +379,92 @@ TEST_F(TableAsBuilt, TheStartPictureIsStretchedOverAllButTheTopTwoRows) {
     EXPECT_LT(difference / samples / 3, 8.0) << "mean difference per channel";
 }
 
-TEST_F(TableAsBuilt, EachNumberShowsWhiteDigitsOnItsOvalUnderItsHotSpot) {
-    const QImage client = ClientTable();
+// At two device pixels per pixel the table is its picture at twice the
+// size, drawn one to one: picture point (x, y) at device point (x - 32, y - 112).
+TEST_F(TableAsBuilt, AtTwoDevicePixelsTheTableIsItsDoubleSizePictureOneToOne) {
+    const QImage table = QImage(":/table@2x.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(table.size(), QSize(1700, 1400));
+    const QImage client = Painted(*Window().Image1, {740, 650}, 2);
+    for (int y = 0; y < client.height(); ++y) {
+        for (int x = 0; x < client.width(); ++x) {
+            if (x < 2 * 729 && y + 2 * kOffsetY < table.height()) {
+                ASSERT_EQ(client.pixel(x, y), table.pixel(x + 2 * kOffsetX, y + 2 * kOffsetY))
+                    << x << "," << y;
+            } else {
+                ASSERT_EQ(qAlpha(client.pixel(x, y)), 0) << "painted beyond the control at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(TableAsBuilt, AtTwoDevicePixelsTheStartPictureIsItsDoubleSizePictureOneToOne) {
+    const QImage jpeg =
+        platform::DecodeJpeg(Resource(":/start@2x.jpg")).convertToFormat(QImage::Format_ARGB32);
+    const QRect place(0, 4, 1458, 1294); // the control at 0, 2, 729 x 647, in device pixels
+    ASSERT_EQ(jpeg.size(), place.size());
+    const QImage client = Painted(*Window().BGround, {737, 655}, 2);
+    for (int y = 0; y < client.height(); ++y) {
+        for (int x = 0; x < client.width(); ++x) {
+            if (place.contains(x, y)) {
+                ASSERT_EQ(client.pixel(x, y), jpeg.pixel(x, y - place.top())) << x << "," << y;
+            } else {
+                ASSERT_EQ(qAlpha(client.pixel(x, y)), 0) << "painted outside its place at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// At a ratio that is no whole number, the picture at twice the size is scaled
+// down smoothly: what shows is near a smooth scaling of it, and nearer than
+// its pixels merely dropped or the first picture's merely repeated.
+TEST_F(TableAsBuilt, AtAFractionalRatioTheDoubleSizePictureIsScaledDownSmoothly) {
+    constexpr double kRatio = 1.5;
+    const QImage client = Painted(*Window().Image1, {700, 600}, kRatio);
+    const QImage sharp = QImage(":/table@2x.png").convertToFormat(QImage::Format_RGB32);
+    const QSize size = (QSizeF(sharp.size()) * (kRatio / 2)).toSize();
+    const QImage smooth = sharp.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage dropped = sharp.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage repeated = QImage(":/table.bmp").scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QPoint at(24, 84); // the control's corner, -16, -56, at 1.5 device pixels
+    const double toSmooth = MeanDifference(client, smooth, at);
+    EXPECT_LT(toSmooth, 2.0);
+    EXPECT_LT(toSmooth * 2, MeanDifference(client, dropped, at));
+    EXPECT_LT(toSmooth * 2, MeanDifference(client, repeated, at));
+}
+
+// The picture at twice the size shows the same scene as the first one: scaled
+// down, it differs from it by little more than the first one's 256 colours.
+TEST(DoubleSizePicture, ShowsTheSameSceneAsTheFirst) {
+    const struct {
+        const char* first;
+        const char* doubled;
+        double limit;
+    } cases[] = {{":/table.bmp", ":/table@2x.png", 4.0}, {":/wheel.bmp", ":/wheel@2x.png", 4.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.doubled);
+        const QImage first = QImage(c.first).convertToFormat(QImage::Format_RGB32);
+        const QImage doubled =
+            QImage(c.doubled).scaled(first.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(MeanDifference(first, doubled, {}), c.limit);
+    }
+    // The start picture: the first one as the window stretches it.
+    const QImage stretched = platform::DecodeJpeg(Resource(":/start.jpg"))
+                                 .scaled(729, 647, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage doubled = platform::DecodeJpeg(Resource(":/start@2x.jpg"))
+                               .scaled(729, 647, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(MeanDifference(stretched, doubled, {}), 4.0);
+}
+
+// The table's fields lie under the click areas at one device pixel per pixel
+// and at two, where the picture at twice the size is drawn.
+class TableAtScale : public TableAsBuilt, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TableAtScale, EachNumberShowsWhiteDigitsOnItsOvalUnderItsHotSpot) {
+    const int scale = GetParam();
+    const QImage client = ClientTable(scale);
     for (int n = 1; n <= 36; ++n) {
         SCOPED_TRACE(n);
-        const Share s = SampleAround(client, CentreOf(Window().NumberField(n)->Rect()), 7);
+        const Share s = SampleAround(client, CentreOf(Window().NumberField(n)->Rect()) * scale, 7 * scale);
         const double own = IsRedNumber(n) ? s.red : s.black;
         const double other = IsRedNumber(n) ? s.black : s.red;
         EXPECT_GT(own, 0.35);
@@ -312,20 +474,23 @@ TEST_F(TableAsBuilt, EachNumberShowsWhiteDigitsOnItsOvalUnderItsHotSpot) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Scales, TableAtScale, ::testing::Values(1, 2),
+                         [](const auto& info) { return "x" + std::to_string(info.param); });
+
 struct FieldCase {
     const char* hotSpot;
     Tone ground; // the field's own colour or the shape on it
     Tone text;   // the colour of its lettering, Other for none
 };
 
-class OutsideField : public TableAsBuilt, public ::testing::WithParamInterface<FieldCase> {};
+class OutsideField : public TableAsBuilt, public ::testing::WithParamInterface<std::tuple<FieldCase, int>> {};
 
 TEST_P(OutsideField, LiesUnderItsHotSpot) {
-    const FieldCase c = GetParam();
+    const auto [c, scale] = GetParam();
     const QRect spot = HotSpot(c.hotSpot);
     ASSERT_TRUE(spot.isValid()) << c.hotSpot;
     const double radius = std::min(spot.width(), spot.height()) / 2.0 - 2;
-    const Share s = SampleAround(ClientTable(), CentreOf(spot), radius);
+    const Share s = SampleAround(ClientTable(scale), CentreOf(spot) * scale, radius * scale);
     const auto share = [&s](Tone t) {
         switch (t) {
         case Tone::Red:
@@ -352,19 +517,23 @@ TEST_P(OutsideField, LiesUnderItsHotSpot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, OutsideField,
-    ::testing::Values(
-        FieldCase{"dubzero", Tone::Green, Tone::Other}, FieldCase{"Image3", Tone::Green, Tone::Other},
-        FieldCase{"col1", Tone::Green, Tone::White}, FieldCase{"col2", Tone::Green, Tone::White},
-        FieldCase{"col3", Tone::Green, Tone::White}, FieldCase{"firstthird", Tone::Green, Tone::Yellow},
-        FieldCase{"firstthird2", Tone::Green, Tone::Yellow},
-        FieldCase{"secondthird", Tone::Green, Tone::Yellow},
-        FieldCase{"secondthird2", Tone::Green, Tone::Yellow},
-        FieldCase{"thirdthird", Tone::Green, Tone::Yellow},
-        FieldCase{"thirdthird2", Tone::Green, Tone::Yellow}, FieldCase{"even", Tone::Green, Tone::White},
-        FieldCase{"half1", Tone::Green, Tone::White}, FieldCase{"black", Tone::Black, Tone::Other},
-        FieldCase{"red", Tone::Red, Tone::Other}, FieldCase{"half2", Tone::Green, Tone::White},
-        FieldCase{"odd", Tone::Green, Tone::White}),
-    [](const auto& info) { return std::string(info.param.hotSpot); });
+    ::testing::Combine(
+        ::testing::Values(
+            FieldCase{"dubzero", Tone::Green, Tone::Other}, FieldCase{"Image3", Tone::Green, Tone::Other},
+            FieldCase{"col1", Tone::Green, Tone::White}, FieldCase{"col2", Tone::Green, Tone::White},
+            FieldCase{"col3", Tone::Green, Tone::White}, FieldCase{"firstthird", Tone::Green, Tone::Yellow},
+            FieldCase{"firstthird2", Tone::Green, Tone::Yellow},
+            FieldCase{"secondthird", Tone::Green, Tone::Yellow},
+            FieldCase{"secondthird2", Tone::Green, Tone::Yellow},
+            FieldCase{"thirdthird", Tone::Green, Tone::Yellow},
+            FieldCase{"thirdthird2", Tone::Green, Tone::Yellow}, FieldCase{"even", Tone::Green, Tone::White},
+            FieldCase{"half1", Tone::Green, Tone::White}, FieldCase{"black", Tone::Black, Tone::Other},
+            FieldCase{"red", Tone::Red, Tone::Other}, FieldCase{"half2", Tone::Green, Tone::White},
+            FieldCase{"odd", Tone::Green, Tone::White}),
+        ::testing::Values(1, 2)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).hotSpot) + "_x" + std::to_string(std::get<1>(info.param));
+    });
 
 TEST_F(TablePicture, BottomBandIsPlain) {
     for (int y = 664; y < 700; ++y) {
@@ -372,27 +541,44 @@ TEST_F(TablePicture, BottomBandIsPlain) {
             ASSERT_EQ(Table().pixel(x, y) & 0xffffff, 0xf7faf5u) << x << "," << y;
         }
     }
+    const QImage doubled = QImage(":/table@2x.png").convertToFormat(QImage::Format_RGB32);
+    for (int y = 2 * 664; y < doubled.height(); ++y) {
+        for (int x = 0; x < doubled.width(); ++x) {
+            ASSERT_EQ(doubled.pixel(x, y) & 0xffffff, 0xf7faf5u) << "at twice the size, " << x << "," << y;
+        }
+    }
 }
 
 // ---- the wheel picture over the table's wheel ------------------------------
 
-TEST_F(TablePicture, WheelPictureMatchesTheTableButSwapsTheColoursOfItsRing) {
-    const QImage wheel = QImage(":/wheel.bmp").convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(wheel.size(), QSize(180, 170));
+struct WheelCase {
+    const char* table;
+    const char* wheel;
+    int scale;
+};
+
+class WheelPicture : public ::testing::TestWithParam<WheelCase> {};
+
+TEST_P(WheelPicture, MatchesTheTableButSwapsTheColoursOfItsRing) {
+    const WheelCase c = GetParam();
+    const int k = c.scale;
+    const QImage table = QImage(c.table).convertToFormat(QImage::Format_RGB32);
+    const QImage wheel = QImage(c.wheel).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(wheel.size(), QSize(180, 170) * k);
     // Laid at client (474, 24); the wheel's centre is client (564, 109).
-    const int left = 474 + kOffsetX, top = 24 + kOffsetY;
-    const double cx = 90, cy = 85, ringInner = 53, ringOuter = 71;
+    const int left = (474 + kOffsetX) * k, top = (24 + kOffsetY) * k;
+    const double cx = 90 * k, cy = 85 * k, ringInner = 53 * k, ringOuter = 71 * k;
     double outsideDiff = 0;
     int outsideCount = 0, ringRed = 0, ringRedTurnedDark = 0, ringDark = 0, ringDarkTurnedRed = 0;
     for (int y = 0; y < wheel.height(); ++y) {
         for (int x = 0; x < wheel.width(); ++x) {
-            const QRgb w = wheel.pixel(x, y), t = Table().pixel(left + x, top + y);
+            const QRgb w = wheel.pixel(x, y), t = table.pixel(left + x, top + y);
             const double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-            if (r < ringInner - 3 || r > ringOuter + 3) {
+            if (r < ringInner - 3 * k || r > ringOuter + 3 * k) {
                 outsideDiff += std::abs(qRed(w) - qRed(t)) + std::abs(qGreen(w) - qGreen(t)) +
                                std::abs(qBlue(w) - qBlue(t));
                 ++outsideCount;
-            } else if (r > ringInner + 3 && r < ringOuter - 3) {
+            } else if (r > ringInner + 3 * k && r < ringOuter - 3 * k) {
                 if (ToneOf(t) == Tone::Red) {
                     ++ringRed;
                     ringRedTurnedDark += qRed(w) < 90;
@@ -404,10 +590,58 @@ TEST_F(TablePicture, WheelPictureMatchesTheTableButSwapsTheColoursOfItsRing) {
         }
     }
     EXPECT_LT(outsideDiff / outsideCount / 3, 4.0) << "mean difference per channel outside the ring";
-    ASSERT_GT(ringRed, 500);
-    ASSERT_GT(ringDark, 500);
+    ASSERT_GT(ringRed, 500 * k * k);
+    ASSERT_GT(ringDark, 500 * k * k);
     EXPECT_GT(double(ringRedTurnedDark) / ringRed, 0.8);
     EXPECT_GT(double(ringDarkTurnedRed) / ringDark, 0.8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, WheelPicture,
+                         ::testing::Values(WheelCase{":/table.bmp", ":/wheel.bmp", 1},
+                                           WheelCase{":/table@2x.png", ":/wheel@2x.png", 2}),
+                         [](const auto& info) { return "x" + std::to_string(info.param.scale); });
+
+// ---- the picture control on high-density screens ---------------------------
+
+// A picture control with a red first picture and a blue one at twice the
+// size, that counts how often the second is loaded.
+class PictureControl : public ::testing::Test {
+protected:
+    static QImage Filled(QSize size, QColor colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    }
+    platform::Picture& Add(bool withDoubleSize) {
+        return surface.Add<platform::Picture>("picture", QRect(0, 0, 4, 4), true, Filled({4, 4}, Qt::red),
+                                              platform::Picture::Fit::Natural, [this, withDoubleSize] {
+                                                  ++loads;
+                                                  return withDoubleSize ? Filled({8, 8}, Qt::blue) : QImage();
+                                              });
+    }
+    // The colour it paints at the top left at this ratio.
+    static QColor Shown(const platform::Picture& picture, qreal ratio) {
+        return QColor(Painted(picture, {4, 4}, ratio).pixel(0, 0));
+    }
+
+    platform::Surface surface;
+    int loads = 0;
+};
+
+TEST_F(PictureControl, LoadsTheDoubleSizePictureOnlyWhenFirstDrawnAtMoreThanOneDevicePixel) {
+    const platform::Picture& picture = Add(true);
+    EXPECT_EQ(Shown(picture, 1), QColor(Qt::red));
+    EXPECT_EQ(loads, 0) << "loaded where it is not shown";
+    EXPECT_EQ(Shown(picture, 2), QColor(Qt::blue));
+    EXPECT_EQ(Shown(picture, 1.5), QColor(Qt::blue));
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(PictureControl, WithoutADoubleSizePictureDrawsTheFirstAtEveryRatio) {
+    const platform::Picture& picture = Add(false);
+    EXPECT_EQ(Shown(picture, 2), QColor(Qt::red));
+    EXPECT_EQ(Shown(picture, 2), QColor(Qt::red));
+    EXPECT_EQ(loads, 1) << "a missing picture is looked for once";
 }
 
 // ---- the JPEG decoder ------------------------------------------------------

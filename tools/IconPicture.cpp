@@ -85,13 +85,14 @@ QByteArray IconBitmap(const QImage& source) {
 } // namespace
 
 QImage RenderIcon(int size) {
-    // Drawn eight times larger and scaled down, so even 16 pixels stay smooth.
-    constexpr int kOversample = 8;
-    QImage big(size * kOversample, size * kOversample, QImage::Format_ARGB32_Premultiplied);
+    // Drawn eight times larger and scaled down, so even 16 pixels stay smooth;
+    // the large sizes need less to be as smooth.
+    const int oversample = size <= 128 ? 8 : 1024 / size;
+    QImage big(size * oversample, size * oversample, QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::transparent);
     QPainter painter(&big);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size * kOversample / 48.0, size * kOversample / 48.0);
+    painter.scale(size * oversample / 48.0, size * oversample / 48.0);
     DrawPile(painter, size);
     painter.end();
     return big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

@@ -6,7 +6,10 @@
 
 namespace tools {
 
+// The sizes of the program's own icon, and the larger ones for the window's
+// icon on high-density screens, task switchers and the desktop's icon theme.
 inline constexpr int kIconSizes[] = {16, 25, 32, 48};
+inline constexpr int kLargeIconSizes[] = {64, 128, 256, 512};
 
 // A pile of red, white and black gaming chips, `size` pixels square, with alpha.
 QImage RenderIcon(int size);

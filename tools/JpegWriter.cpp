@@ -7,7 +7,7 @@
 
 namespace tools {
 
-QByteArray EncodeBaselineJpeg(const QImage& picture, int quality) {
+QByteArray EncodeBaselineJpeg(const QImage& picture, int quality, ColourDetail colour) {
     QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
 
     jpeg_compress_struct info{};
@@ -26,6 +26,10 @@ QByteArray EncodeBaselineJpeg(const QImage& picture, int quality) {
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     info.optimize_coding = FALSE; // standard tables keep it a plain baseline file
+    if (colour == ColourDetail::Full) {
+        info.comp_info[0].h_samp_factor = 1;
+        info.comp_info[0].v_samp_factor = 1;
+    }
 
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {

@@ -124,12 +124,14 @@ void DrawSheen(QPainter& painter) {
     painter.fillRect(QRect(QPoint(0, 0), kStartSize), light);
 }
 
-// The ball: a white sphere smeared along its path by its speed.
-void DrawBall(QPainter& painter) {
-    QImage layer(kStartSize, QImage::Format_ARGB32_Premultiplied);
+// The ball: a white sphere smeared along its path by its speed, drawn into a
+// layer of `size` pixels with the scene stretched to fill it.
+void DrawBall(QPainter& painter, QSize size) {
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter ball(&layer);
     ball.setRenderHint(QPainter::Antialiasing);
+    ball.setTransform(painter.transform());
     ball.setPen(Qt::NoPen);
     const QPointF front(716, 318);
     const QPointF along(-0.93, -0.37); // the way it came from
@@ -146,26 +148,34 @@ void DrawBall(QPainter& painter) {
         ball.drawEllipse(centre, kRadius, kRadius);
     }
     ball.end();
-    // Soften the whole streak a little by scaling it down and up again.
+    // Soften the whole streak a little by scaling it down and up again; the
+    // same small size at every scale gives the same softness.
     const QImage soft = layer.scaled(kStartSize / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .scaled(kStartSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.save();
+    painter.resetTransform();
     painter.drawImage(0, 0, soft);
+    painter.restore();
 }
 
 } // namespace
 
-QImage RenderStartPicture() {
-    QImage image(kStartSize, QImage::Format_RGB32);
+QImage RenderStartPicture(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.setWorldTransform(Tilt());
+    QTransform stretch;
+    if (size != kStartSize) {
+        stretch.scale(double(size.width()) / kStartSize.width(), double(size.height()) / kStartSize.height());
+    }
+    painter.setWorldTransform(Tilt() * stretch);
     painter.setPen(Qt::NoPen);
     DrawWood(painter);
     DrawRing(painter);
-    painter.resetTransform();
+    painter.setWorldTransform(stretch);
     DrawSheen(painter);
-    DrawBall(painter);
+    DrawBall(painter, size);
     return image;
 }
 

@@ -255,32 +255,40 @@ void DrawLamplight(QPainter& painter) {
 }
 
 // The grain of the cloth: a faint, fixed pattern of light and dark specks on
-// everything that is not black ground.
-void AddClothGrain(QImage& image) {
+// everything that is not black ground. A speck is one pixel of the window, so
+// a picture drawn `scale` times larger has the same pattern, each speck
+// `scale` pixels square.
+void AddClothGrain(QImage& image, int scale) {
     quint32 state = 0x2545F491u;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < image.height() / scale; ++y) {
+        for (int x = 0; x < image.width() / scale; ++x) {
             state = state * 1664525u + 1013904223u;
-            const QRgb c = line[x];
-            if (qRed(c) + qGreen(c) + qBlue(c) < 40) {
-                continue;
-            }
             const int d = static_cast<int>(state >> 29) - 4; // -4 .. 3
             const auto shift = [d](int v) { return std::clamp(v + d, 0, 255); };
-            line[x] = qRgb(shift(qRed(c)), shift(qGreen(c)), shift(qBlue(c)));
+            for (int by = y * scale; by < (y + 1) * scale; ++by) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(by));
+                for (int bx = x * scale; bx < (x + 1) * scale; ++bx) {
+                    const QRgb c = line[bx];
+                    if (qRed(c) + qGreen(c) + qBlue(c) >= 40) {
+                        line[bx] = qRgb(shift(qRed(c)), shift(qGreen(c)), shift(qBlue(c)));
+                    }
+                }
+            }
         }
     }
 }
 
 } // namespace
 
-QImage RenderTable(const QTransform& layoutToClient, const WheelLook& wheel) {
-    QImage image(kTableSize, QImage::Format_RGB32);
+QImage RenderTable(const QTransform& layoutToClient, const WheelLook& wheel, int scale) {
+    QImage image(kTableSize * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
+    if (scale != 1) {
+        painter.scale(scale, scale);
+    }
     painter.translate(kTableOffset);
     const QTransform clientTransform = painter.worldTransform();
 
@@ -298,11 +306,11 @@ QImage RenderTable(const QTransform& layoutToClient, const WheelLook& wheel) {
     DrawChipsBesideWheel(painter);
     DrawWheelFromAbove(painter, kWheelCentre, wheel);
     painter.end();
-    AddClothGrain(image);
+    AddClothGrain(image, scale);
 
     painter.begin(&image);
     painter.resetTransform();
-    painter.fillRect(QRect(0, kBandTop, kTableSize.width(), kTableSize.height() - kBandTop),
+    painter.fillRect(QRect(0, kBandTop * scale, image.width(), image.height() - kBandTop * scale),
                      QColor(kBandColour));
     return image;
 }

@@ -19,8 +19,9 @@ inline constexpr QSize kWheelPictureSize{180, 170};
 inline constexpr int kBandTop = 664;            // picture rows from here down are the light band
 inline constexpr QRgb kBandColour = 0xfff7faf5; // (247, 250, 245)
 
-// The table picture in full colour. `layoutToClient` maps the flat betting
-// layout (tools/BettingLayout.h) into client pixels.
-QImage RenderTable(const QTransform& layoutToClient, const WheelLook& wheel);
+// The table picture in full colour, `scale` times its size in each direction
+// (1 for the window's own pixels, 2 for high-density screens). `layoutToClient`
+// maps the flat betting layout (tools/BettingLayout.h) into client pixels.
+QImage RenderTable(const QTransform& layoutToClient, const WheelLook& wheel, int scale = 1);
 
 } // namespace tools

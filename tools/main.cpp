@@ -23,8 +23,13 @@ void WriteFile(const QDir& folder, const QString& name, const QByteArray& bytes)
     }
 }
 
-void SaveImage(const QDir& folder, const QString& name, const QImage& image, const char* format) {
-    if (!image.save(folder.filePath(name), format)) {
+// Qt's PNG writer at its strongest compression; the first pictures were
+// written at its default, and keep it so that their bytes stay the same.
+constexpr int kSmallestPng = 0;
+
+void SaveImage(const QDir& folder, const QString& name, const QImage& image, const char* format,
+               int quality = -1) {
+    if (!image.save(folder.filePath(name), format, quality)) {
         throw std::runtime_error("cannot write " + name.toStdString());
     }
 }
@@ -63,6 +68,23 @@ void DrawTableAndWheel(const QDir& folder) {
     const QImage wheel =
         tools::RenderTable(fit.transform, turned).copy(QRect(corner, tools::kWheelPictureSize));
     SaveImage(folder, "wheel.bmp", ToPalettePicture(wheel, false), "BMP");
+
+    // The same scenes at twice the size in full colour, for high-density screens.
+    SaveImage(folder, "table@2x.png", tools::RenderTable(fit.transform, tools::WheelLook{}, 2), "PNG",
+              kSmallestPng);
+    const QImage wheel2x =
+        tools::RenderTable(fit.transform, turned, 2).copy(QRect(corner * 2, tools::kWheelPictureSize * 2));
+    SaveImage(folder, "wheel@2x.png", wheel2x, "PNG", kSmallestPng);
+}
+
+void DrawStartPictures(const QDir& folder) {
+    WriteFile(folder, "start.jpg", tools::EncodeBaselineJpeg(tools::RenderStartPicture(), 90));
+    // Drawn for the size the window shows it at, so that at twice that size
+    // it is shown one to one; its colour at full resolution, as sharp as the
+    // brightness.
+    WriteFile(folder, "start@2x.jpg",
+              tools::EncodeBaselineJpeg(tools::RenderStartPicture(tools::kStartShownSize * 2), 90,
+                                        tools::ColourDetail::Full));
 }
 
 void DrawIcons(const QDir& folder) {
@@ -72,6 +94,9 @@ void DrawIcons(const QDir& folder) {
         SaveImage(folder, QString("icon-%1.png").arg(size), icons.back(), "PNG");
     }
     WriteFile(folder, "roulette.ico", tools::EncodeIco(icons));
+    for (int size : tools::kLargeIconSizes) {
+        SaveImage(folder, QString("icon-%1.png").arg(size), tools::RenderIcon(size), "PNG", kSmallestPng);
+    }
 }
 
 } // namespace
@@ -86,7 +111,7 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     try {
         DrawTableAndWheel(folder);
-        WriteFile(folder, "start.jpg", tools::EncodeBaselineJpeg(tools::RenderStartPicture(), 90));
+        DrawStartPictures(folder);
         DrawIcons(folder);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -273,6 +273,10 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
         <source>Try &apos;roulette --help&apos; for more information.</source>
         <translation>„roulette --help“ liefert weitere Informationen.</translation>
     </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>keine Anzeige gefunden: weder DISPLAY noch WAYLAND_DISPLAY gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

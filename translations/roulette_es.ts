@@ -272,6 +272,10 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
         <source>Try &apos;roulette --help&apos; for more information.</source>
         <translation>Prueba «roulette --help» para más información.</translation>
     </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>no hay pantalla: ni DISPLAY ni WAYLAND_DISPLAY están definidas</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

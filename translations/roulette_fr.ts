@@ -273,6 +273,10 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <source>Try &apos;roulette --help&apos; for more information.</source>
         <translation>Essayez «&#xa0;roulette --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>aucun affichage trouvé&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -272,6 +272,10 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
         <source>Try &apos;roulette --help&apos; for more information.</source>
         <translation>Prova «roulette --help» per maggiori informazioni.</translation>
     </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>nessuno schermo trovato: DISPLAY e WAYLAND_DISPLAY non sono impostate</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

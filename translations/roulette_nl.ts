@@ -272,6 +272,10 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
         <source>Try &apos;roulette --help&apos; for more information.</source>
         <translation>Probeer &apos;roulette --help&apos; voor meer informatie.</translation>
     </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>geen beeldscherm gevonden: DISPLAY noch WAYLAND_DISPLAY is ingesteld</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

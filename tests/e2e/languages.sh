@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program in the desktop's language: under each language its window's
-# menus, as a screen reader reads them on the accessibility bus, and the first
-# line of --help; the C locale and a language the game does not speak give
-# today's English; LANGUAGE, LC_ALL and LC_MESSAGES choose as they do for every
-# Qt program.
+# menus, as a screen reader reads them on the accessibility bus, the first line
+# of --help, and its line when there is no display; the C locale and a
+# language the game does not speak give today's English; LANGUAGE, LC_ALL and
+# LC_MESSAGES choose as they do for every Qt program.
 #   languages.sh path/to/roulette
 set -uo pipefail
 program=$(realpath "${1:?usage: languages.sh path/to/roulette}")
@@ -89,5 +89,16 @@ check "LANGUAGE under LANG=C" "$french" "$french_usage" LANG=C LANGUAGE=fr
 check "English first in LANGUAGE" "$english" "Usage: roulette [OPTION]..." LANG=de_DE.UTF-8 LANGUAGE=en:de
 check "LC_MESSAGES over LANG" "$dutch" "Gebruik: roulette [OPTIE]..." LANG=de_DE.UTF-8 LC_MESSAGES=nl_NL.UTF-8
 check "LC_ALL over all" "$spanish" "Uso: roulette [OPCIÓN]..." LANG=fr_FR.UTF-8 LC_MESSAGES=it_IT.UTF-8 LC_ALL=es_ES.UTF-8
+
+# Without a display the program says so in the player's language too.
+line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL \
+    -u LC_MESSAGES LANG=de_DE.UTF-8 XDG_RUNTIME_DIR="$work" "$program" 2>&1)
+if [[ $line == "roulette: keine Anzeige gefunden: weder DISPLAY noch WAYLAND_DISPLAY gesetzt" ]]; then
+    echo "PASS German, no display"
+    passed=$((passed + 1))
+else
+    echo "FAIL German, no display: $line"
+    failed=$((failed + 1))
+fi
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
