@@ -54,11 +54,12 @@ constexpr Access PartOf(const char* control) {
 }
 
 // A number's click area; the number fields are reached by number, not by name.
-GraphicRow NumberField(const char* name, QRect rect, TRoulette::Handler onClick, const char* accessibleName) {
+constexpr GraphicRow NumberField(const char* name, QRect rect, TRoulette::Handler onClick,
+                                 const char* accessibleName) {
     return {name, rect, true, ClickAreaLooks{}, onClick, {}, Field(accessibleName)};
 }
 
-const auto graphicControls = std::to_array<GraphicRow>({
+constexpr auto graphicControls = std::to_array<GraphicRow>({
     {"Image1",
      {-16, -56, 745, 705},
      true,
