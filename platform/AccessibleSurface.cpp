@@ -37,14 +37,9 @@ int AccessibleSurface::ItemCount() const {
     return surface ? int(surface->AccessibleItems().size()) : 0;
 }
 
-QObjectList AccessibleSurface::Announcers() const {
-    QObjectList announcers;
-    if (const Surface* surface = TheSurface()) {
-        for (Announcer* announcer : surface->findChildren<Announcer*>(Qt::FindDirectChildrenOnly)) {
-            announcers.append(announcer);
-        }
-    }
-    return announcers;
+QList<Announcer*> AccessibleSurface::Announcers() const {
+    const Surface* surface = TheSurface();
+    return surface ? surface->findChildren<Announcer*>(Qt::FindDirectChildrenOnly) : QList<Announcer*>();
 }
 
 // Items come with the surface's controls, before any client asks; should more
@@ -82,7 +77,7 @@ QAccessibleInterface* AccessibleSurface::child(int index) const {
     if (index < items + widgets) {
         return QAccessibleWidget::child(index - items);
     }
-    const QObjectList announcers = Announcers();
+    const QList<Announcer*> announcers = Announcers();
     const int at = index - items - widgets;
     return at < announcers.size() ? QAccessible::queryAccessibleInterface(announcers.at(at)) : nullptr;
 }
@@ -99,7 +94,8 @@ int AccessibleSurface::indexOfChild(const QAccessibleInterface* child) const {
     }
     const int items = ItemCount();
     const int widgets = QAccessibleWidget::childCount();
-    if (const int announcer = int(Announcers().indexOf(childObject)); announcer >= 0) {
+    if (const int announcer = int(Announcers().indexOf(qobject_cast<Announcer*>(childObject)));
+        announcer >= 0) {
         return items + widgets + announcer;
     }
     const int widget = QAccessibleWidget::indexOfChild(child);

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class Announcer;
 class Surface;
 
 // The accessible object of a surface. Its children are the items of its
@@ -37,7 +38,7 @@ private:
     Surface* TheSurface() const;
     int ItemCount() const;
     QAccessibleInterface* ItemInterface(int index) const;
-    QObjectList Announcers() const;
+    QList<Announcer*> Announcers() const;
     Seen SeenNow(int index) const;
     void KeepUpWithItems();
 
