@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/GraphicControls.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QRect>
 #include <span>
@@ -45,6 +46,18 @@ using GraphicSlot = std::variant<std::monostate, platform::Picture * TRoulette::
                                  platform::ClickArea * TRoulette::*, platform::Shape * TRoulette::*,
                                  platform::Label * TRoulette::*, platform::Bevel * TRoulette::*>;
 
+// How a screen reader meets a graphic control: as an object of its own with a
+// role and a name, or as one more part of the object of the control named in
+// partOf (a field with two click areas is one button), or not at all. A click
+// area marking a field of a picture names that picture as its backdrop: the
+// field is showing while that picture is seen there.
+struct Access {
+    QAccessible::Role role = QAccessible::NoRole;
+    const char* name = nullptr;
+    const char* backdrop = nullptr;
+    const char* partOf = nullptr;
+};
+
 struct GraphicRow {
     const char* name;
     QRect rect;
@@ -52,6 +65,7 @@ struct GraphicRow {
     GraphicLooks looks;
     TRoulette::Handler onClick = nullptr;
     GraphicSlot slot = {};
+    Access access = {};
 };
 
 struct RadioLooks {
@@ -91,6 +105,8 @@ struct WindowedRow {
     bool visible;
     WindowedLooks looks;
     TRoulette::Handler handler = nullptr; // click, or change of the edit box's text
+    // What a screen reader calls it; without one, its caption or title.
+    const char* accessibleName = nullptr;
 };
 
 struct ChartLabelRow {

@@ -2,6 +2,7 @@
 
 #include "app/Colours.h"
 #include "app/Form.h"
+#include "platform/Announcer.h"
 #include "platform/ChartPanel.h"
 #include "platform/Dispatch.h"
 #include "platform/EditBox.h"
@@ -63,6 +64,20 @@ QString MenuCaption(const char* source) {
     return QCoreApplication::translate("Menu", source);
 }
 
+// Gives a screen reader the control as its row describes it: as an object of
+// its own, as one more part of another control's object, or not at all.
+void AddAccessible(platform::Surface& surface, const form::Access& access,
+                   const platform::GraphicControl& control) {
+    if (access.partOf) {
+        surface.AccessibleItemOf(*surface.Find(Text(access.partOf)))->parts.push_back(&control);
+    } else if (access.role != QAccessible::NoRole) {
+        surface.AddAccessible({access.role,
+                               Text(access.name),
+                               {&control},
+                               access.backdrop ? surface.Find(Text(access.backdrop)) : nullptr});
+    }
+}
+
 } // namespace
 
 TRoulette::TRoulette(const Services& services, QWidget* parent)
@@ -84,6 +99,7 @@ TRoulette::TRoulette(const Services& services, QWidget* parent)
 
     BuildGraphicControls();
     BuildWindowedControls();
+    announcer = new platform::Announcer(surface_);
     SetTabOrder();
     BuildMenu();
     SetClientSize(725, 644);
@@ -146,6 +162,7 @@ void TRoulette::BuildGraphicControls() {
         if (row.onClick) {
             control.SetOnClick(Bind(row.onClick));
         }
+        AddAccessible(*surface_, row.access, control);
         std::visit(
             [&](auto member) {
                 if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
@@ -209,6 +226,9 @@ void TRoulette::BuildWindowedControls() {
             },
             row.looks);
         widget->setVisible(row.visible);
+        if (row.accessibleName) {
+            widget->setAccessibleName(Text(row.accessibleName));
+        }
     }
     for (const form::ChartLabelRow& label : form::ChartLabels()) {
         (this->*label.chart)

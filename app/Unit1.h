@@ -12,6 +12,7 @@
 class QAction;
 
 namespace platform {
+class Announcer;
 class Bevel;
 class ChartPanel;
 class ClickArea;
@@ -124,6 +125,9 @@ public:
     platform::PieSeries* Series3 = nullptr;
     platform::PieSeries* Series4 = nullptr;
     platform::PieSeries* Series5 = nullptr;
+
+    // Says to a screen reader what the player does not look for: the drawn number and the bank.
+    platform::Announcer* announcer = nullptr;
 
     // ---- Menu items ----
     QAction* New1 = nullptr;

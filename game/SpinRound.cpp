@@ -1,10 +1,25 @@
 #include "app/Unit1.h"
+#include "game/NumberLayout.h"
 #include "game/RandomGenerator.h"
+#include "platform/Announcer.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 
 #include <QCoreApplication>
+
+namespace {
+
+// What a screen reader says when the spin's number falls: the number and its
+// colour, then the bank as shown after the settlement ("17 black, Bank 1340").
+QString DrawAnnouncement(std::int32_t number, const QString& bank) {
+    const QString drawn = number == ZeroNumber    ? QStringLiteral("zero")
+                          : layout::IsRed(number) ? QStringLiteral("%1 red").arg(number)
+                                                  : QStringLiteral("%1 black").arg(number);
+    return QStringLiteral("%1, Bank %2").arg(drawn, bank);
+}
+
+} // namespace
 
 // SPIN: log what was staked since the last SPIN and (re)start the stop test.
 // Bets may still be placed while the spin runs; they are settled by it.
@@ -45,5 +60,6 @@ void TRoulette::Timer1Timer() {
         for (platform::RadioButton* chip : ChipButtons()) {
             chip->show();
         }
+        announcer->Say(DrawAnnouncement(GameState.DrawnNumber, lblMoney->Caption()));
     }
 }

@@ -1,10 +1,14 @@
 #include "platform/ChartPanel.h"
 
+#include "platform/ColourNames.h"
 #include "platform/Fonts.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -37,6 +41,10 @@ void PieSeries::RepaintIfChanged() {
             if (slices_ != shown_) {
                 shown_ = slices_;
                 panel_.update();
+                if (QAccessible::isActive()) {
+                    QAccessibleEvent described(&panel_, QAccessible::DescriptionChanged);
+                    QAccessible::updateAccessibility(&described);
+                }
             }
         },
         Qt::QueuedConnection);
@@ -61,6 +69,26 @@ void ChartPanel::AddLabel(const QString& name, const QString& caption, const QCo
     labels_.push_back({name, caption, colour, position});
     layout_.reset();
     update();
+}
+
+QString ChartPanel::Description() const {
+    const std::vector<PieSlice>& slices = series_.Slices();
+    const double total = ShareTotal(slices);
+    if (total <= 0) {
+        return {};
+    }
+    const auto nameOf = [this](const PieSlice& slice) {
+        if (!slice.label.isEmpty()) {
+            return slice.label;
+        }
+        const auto label = std::ranges::find(labels_, slice.colour, &PanelLabel::colour);
+        return label != labels_.end() ? label->caption : ColourName(slice.colour);
+    };
+    QStringList described;
+    for (const PieSlice& slice : slices) {
+        described.append(nameOf(slice) + u' ' + ShareText(slice.value, total));
+    }
+    return described.join(QStringLiteral(", "));
 }
 
 void ChartPanel::SetSliceOutlines(bool outlined) {

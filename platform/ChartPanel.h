@@ -55,6 +55,12 @@ public:
     const QString& Title() const { return title_; }
     const QColor& Background() const { return background_; }
 
+    // The slices in words, as the pie shows them: each slice's name (its own
+    // label, else the caption of the panel's label in its colour, else its
+    // colour) with its mark, as in "red 51.35 %, black 48.65 %". Empty while
+    // the pie shows no slice.
+    QString Description() const;
+
     PieSeries& Series() { return series_; }
     const PieSeries& Series() const { return series_; }
     void SetSliceOutlines(bool outlined);

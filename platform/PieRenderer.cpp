@@ -167,6 +167,14 @@ std::vector<double> OffsetsFromCentre(double below, double above, bool preferAbo
 
 } // namespace
 
+double ShareTotal(std::span<const PieSlice> slices) {
+    double total = 0;
+    for (const PieSlice& slice : slices) {
+        total += std::max(0.0, slice.value);
+    }
+    return total;
+}
+
 QString ShareText(double value, double total) {
     const double percent = total > 0 ? value / total * 100.0 : 0.0;
     QString text = QString::number(percent, 'f', 2);
@@ -250,10 +258,7 @@ PieGeometry LayoutPie(QSizeF panel, QSizeF markBox, std::span<const QRectF> keep
 
 void PaintPie(QPainter& painter, const PieGeometry& geometry, std::span<const PieSlice> slices,
               const PieLooks& looks) {
-    double total = 0;
-    for (const PieSlice& slice : slices) {
-        total += std::max(0.0, slice.value);
-    }
+    const double total = ShareTotal(slices);
     if (total <= 0 || geometry.radiusX <= 0) {
         return;
     }

@@ -19,6 +19,9 @@ struct PieSlice {
     bool operator==(const PieSlice&) const = default;
 };
 
+// The total the shares are taken of: negative values count as nothing.
+double ShareTotal(std::span<const PieSlice> slices);
+
 // A slice's share of the total as a mark shows it: "##0.## %", up to two
 // decimals with trailing zeros dropped ("66.67 %", "50 %", "0 %"), with the
 // default locale's decimal mark ("66,67 %" in German).
@@ -49,7 +52,7 @@ struct PieLooks {
 
 // Paints the slices in the order given, starting at 3 o'clock and turning
 // counter-clockwise, each with a leader line and a mark showing its share.
-// A pie whose values are all 0 paints nothing.
+// A pie whose total is 0 paints nothing.
 void PaintPie(QPainter& painter, const PieGeometry& geometry, std::span<const PieSlice> slices,
               const PieLooks& looks);
 

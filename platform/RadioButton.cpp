@@ -1,5 +1,6 @@
 #include "platform/RadioButton.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,12 +41,23 @@ void RadioButton::SetChecked(bool checked) {
     if (checked != checked_) {
         checked_ = checked;
         update();
+        if (QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
     }
 }
 
+// Without an accessible name of its own, the button is named by its caption.
 void RadioButton::SetCaption(const QString& caption) {
     caption_ = caption;
     update();
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void RadioButton::paintEvent(QPaintEvent*) {

@@ -1,5 +1,8 @@
 #include "platform/Surface.h"
 
+#include "platform/Accessibility.h"
+#include "platform/AccessibleSurface.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +13,7 @@ namespace platform {
 Surface::Surface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+    InstallAccessibleInterfaces();
 }
 
 Surface::~Surface() = default;
@@ -21,6 +25,13 @@ GraphicControl* Surface::ControlAt(QPoint point) const {
     return hit == controls_.rend() ? nullptr : hit->get();
 }
 
+AccessibleItem* Surface::AccessibleItemOf(const GraphicControl& control) {
+    const auto found = std::ranges::find_if(accessibleItems_, [&control](const AccessibleItem& item) {
+        return std::ranges::find(item.parts, &control) != item.parts.end();
+    });
+    return found == accessibleItems_.end() ? nullptr : &*found;
+}
+
 GraphicControl* Surface::Find(const QString& name) const {
     const auto found = std::find_if(controls_.begin(), controls_.end(),
                                     [&name](const auto& control) { return control->Name() == name; });
@@ -30,7 +41,21 @@ GraphicControl* Surface::Find(const QString& name) const {
 void Surface::Invalidate(QRect rect) {
     if (!rect.isEmpty()) {
         update(rect);
+        NoteAccessibleChange();
     }
+}
+
+void Surface::NoteAccessibleChange() {
+    if (!QAccessible::isActive() || std::exchange(accessibleChangePending_, true)) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            accessibleChangePending_ = false;
+            ReportAccessibleChanges(*this);
+        },
+        Qt::QueuedConnection);
 }
 
 void Surface::paintEvent(QPaintEvent* event) {

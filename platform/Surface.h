@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AccessibleItem.h"
 #include "platform/GraphicControl.h"
 
 #include <QWidget>
@@ -14,6 +15,10 @@ namespace platform {
 // rectangle holds the point. A control without a click handler swallows the
 // click. A double-click is one click. Windowed controls are child widgets and
 // so lie above all of these.
+//
+// A screen reader meets the graphic controls through the accessible items the
+// window names, children of the surface's own accessible object in stacking
+// order, before its widgets. Those objects are built only when a client asks.
 class Surface final : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +41,11 @@ public:
     // Asks for a repaint of this rectangle only.
     void Invalidate(QRect rect);
 
+    void AddAccessible(AccessibleItem item) { accessibleItems_.push_back(std::move(item)); }
+    // The item a control is a part of, or none.
+    AccessibleItem* AccessibleItemOf(const GraphicControl& control);
+    const std::vector<AccessibleItem>& AccessibleItems() const { return accessibleItems_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -43,8 +53,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // What is seen changed, and so may what a screen reader is told: it is
+    // told once the running handler is done, and only while one listens.
+    void NoteAccessibleChange();
+
     std::vector<std::unique_ptr<GraphicControl>> controls_;
+    std::vector<AccessibleItem> accessibleItems_;
     GraphicControl* pressed_ = nullptr;
+    bool accessibleChangePending_ = false;
 };
 
 } // namespace platform

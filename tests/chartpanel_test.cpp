@@ -263,3 +263,40 @@ TEST(ChartPanelViewTest, RebuildPaintsOnlyWhenInView) {
 }
 
 } // namespace
+
+namespace {
+
+// What a screen reader is told of a pie: each slice named by its own label,
+// else by the panel's label in its colour, else by its colour, with its mark.
+TEST(ChartDescriptionTest, NamesEachSliceWithItsMark) {
+    struct Slice {
+        double value;
+        QString label;
+        QColor colour;
+    };
+    struct Case {
+        bool labelled; // the panel's labels name the red and the lime slice
+        std::vector<Slice> slices;
+        QString described;
+    };
+    const std::vector<Case> cases{
+        {false, {{2, "", kRed}, {1, "", kBlack}}, "red 66.67 %, black 33.33 %"},
+        {true, {{1, "", kRed}, {1, "", kLime}, {2, "", kAqua}}, "Low 25 %, High 25 %, aqua 50 %"},
+        {true, {{3, "mine", kRed}, {0, "", kLime}}, "mine 100 %, High 0 %"},
+        {false, {{0, "", kRed}, {0, "", kBlack}}, ""},
+        {true, {}, ""},
+    };
+    for (const Case& c : cases) {
+        ChartPanel panel(nullptr, "Chart", QRect(0, 0, 270, 128), kBackground, "Title");
+        if (c.labelled) {
+            panel.AddLabel("Label1", "Low", kRed, {208, 8});
+            panel.AddLabel("Label2", "High", kLime, {208, 24});
+        }
+        for (const Slice& slice : c.slices) {
+            panel.Series().Add(slice.value, slice.label, slice.colour);
+        }
+        EXPECT_EQ(panel.Description(), c.described);
+    }
+}
+
+} // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+// Lets Qt build the accessible objects of the platform's own controls (the
+// surface with its graphic controls, radio buttons, chart panels and
+// announcers) when a client asks for them. Installing twice changes nothing.
+void InstallAccessibleInterfaces();
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/AccessibleItem.h"
+
+#include "platform/GraphicControls.h"
+#include "platform/Surface.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Whether a mouse click at this point reaches one of the item's parts.
+bool Reaches(const Surface& surface, const AccessibleItem& item, QPoint point) {
+    if (surface.childAt(point)) {
+        return false;
+    }
+    const GraphicControl* hit = surface.ControlAt(point);
+    return hit && std::ranges::find(item.parts, hit) != item.parts.end();
+}
+
+// The last-created visible picture that holds the point: the one seen there.
+const GraphicControl* PictureSeenAt(const Surface& surface, QPoint point) {
+    const auto& controls = surface.Controls();
+    const auto seen = std::find_if(controls.rbegin(), controls.rend(), [point](const auto& control) {
+        return control->Visible() && control->Rect().contains(point) &&
+               dynamic_cast<const Picture*>(control.get()) != nullptr;
+    });
+    return seen == controls.rend() ? nullptr : seen->get();
+}
+
+} // namespace
+
+QRect Extents(const AccessibleItem& item) {
+    QRect extents;
+    for (const GraphicControl* part : item.parts) {
+        extents |= part->Rect();
+    }
+    return extents;
+}
+
+std::optional<QPoint> PressPoint(const Surface& surface, const AccessibleItem& item) {
+    if (std::ranges::none_of(item.parts, &GraphicControl::Visible)) {
+        return std::nullopt;
+    }
+    const QPoint centre = Extents(item).center();
+    if (Reaches(surface, item, centre)) {
+        return centre;
+    }
+    for (const GraphicControl* part : item.parts) {
+        const QRect rect = part->Rect();
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (Reaches(surface, item, {x, y})) {
+                    return QPoint(x, y);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool Press(const Surface& surface, const AccessibleItem& item) {
+    const std::optional<QPoint> point = PressPoint(surface, item);
+    if (!point) {
+        return false;
+    }
+    surface.ControlAt(*point)->Click();
+    return true;
+}
+
+bool Showing(const Surface& surface, const AccessibleItem& item) {
+    const bool shown = std::ranges::any_of(item.parts, &GraphicControl::Visible);
+    if (!shown || !surface.isVisible()) {
+        return false;
+    }
+    return !item.backdrop || PictureSeenAt(surface, Extents(item).center()) == item.backdrop;
+}
+
+bool Pressable(const AccessibleItem& item) {
+    return std::ranges::any_of(item.parts, &GraphicControl::HasClickHandler);
+}
+
+bool Enabled(const Surface& surface, const AccessibleItem& item) {
+    return !Pressable(item) || PressPoint(surface, item).has_value();
+}
+
+QString ItemText(const AccessibleItem& item) {
+    const auto* label = item.parts.empty() ? nullptr : dynamic_cast<const Label*>(item.parts.front());
+    return label ? label->Caption() : QString();
+}
+
+} // namespace platform

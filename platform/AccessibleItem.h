@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAccessible>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class GraphicControl;
+class Surface;
+
+// What a screen reader meets of the graphic controls, which are not widgets:
+// one object with a role and a name, made of one control or of several (a
+// field with two click areas is one button). A label's text is its caption.
+// A click area that marks a field of a picture (its backdrop) is showing
+// while that picture is the one seen at the field.
+struct AccessibleItem {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    std::vector<const GraphicControl*> parts;
+    const GraphicControl* backdrop = nullptr;
+};
+
+// The rectangle of all its parts, in the surface's coordinates.
+QRect Extents(const AccessibleItem& item);
+
+// Where a press clicks: the centre of its extents if a click there reaches one
+// of its parts, else the first such point of its parts, row by row; none when
+// no click can reach it. Windowed controls take the clicks where they lie.
+std::optional<QPoint> PressPoint(const Surface& surface, const AccessibleItem& item);
+
+// Clicks at the press point as the mouse would; false when there is none.
+bool Press(const Surface& surface, const AccessibleItem& item);
+
+bool Showing(const Surface& surface, const AccessibleItem& item);
+
+// Whether the player acts on it: one of its parts takes clicks.
+bool Pressable(const AccessibleItem& item);
+
+// An item the player acts on is enabled while a click can reach it.
+bool Enabled(const Surface& surface, const AccessibleItem& item);
+
+// A label's caption; empty for any other control.
+QString ItemText(const AccessibleItem& item);
+
+} // namespace platform

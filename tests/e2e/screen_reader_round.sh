@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# A round played as a screen reader plays it: in a real X server (Xvfb) with a
+# private D-Bus session and the accessibility bus, a client finds the game on
+# the bus and plays through AT-SPI alone (screen_reader_round.py beside this).
+#   screen_reader_round.sh path/to/roulette
+set -euo pipefail
+program=$(realpath "${1:?usage: screen_reader_round.sh path/to/roulette}")
+here=$(dirname "$(realpath "$0")")
+launcher=/usr/libexec/at-spi-bus-launcher
+
+for tool in xvfb-run dbus-run-session dbus-send "$launcher" /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+    { echo "FAIL: pyatspi is missing (scripts/install-deps installs python3-pyatspi)"; exit 1; }
+
+# A private X server, then a private session bus inside it, then the rest.
+if [[ -z "${ROULETTE_A11Y_IN_X:-}" ]]; then
+    export ROULETTE_A11Y_IN_X=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$program"
+fi
+if [[ -z "${ROULETTE_A11Y_IN_SESSION:-}" ]]; then
+    export ROULETTE_A11Y_IN_SESSION=1
+    # The session bus's warning that it may not raise its file limit is harmless.
+    exec dbus-run-session -- "$0" "$program" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+
+work=$(mktemp -d)
+bus_pid=
+game_pid=
+# Ends what this script started, the game and the accessibility bus (whose own
+# bus and registry end with it), and checks that they are gone.
+cleanup() {
+    local rc=$? pid
+    for pid in $game_pid $bus_pid; do
+        kill "$pid" 2>/dev/null || true
+        timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+    exit "$rc"
+}
+trap cleanup EXIT
+cd "$work"
+
+"$launcher" --launch-immediately &
+bus_pid=$!
+# The game and the client both look the accessibility bus up when they start:
+# it must be there first. (Asking it for its address before the launcher owns
+# its name would have the session bus start a second launcher.)
+a11y_bus_up() {
+    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
+}
+deadline=$((SECONDS + 20))
+until a11y_bus_up; do
+    ((SECONDS < deadline)) || { echo "FAIL: the accessibility bus did not come up within 20 s"; exit 1; }
+    sleep 0.1
+done
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
+game_pid=$!
+
+/usr/bin/python3 "$here/screen_reader_round.py"
+
+# The name set through the accessible text reached the game as if typed.
+[[ "$(tr -d '\r\n' <index.txt)" == "Ada" ]] || { echo "FAIL: index.txt holds \"$(cat index.txt)\", not Ada"; exit 1; }
+echo "1 passed, 0 failed"
