@@ -55,8 +55,9 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// A caption of the form or the menu in the player's language; captions
-// without words (the chip values, the euro sign) come back as they are.
+// A caption of the form or the menu, or what a screen reader calls a control,
+// in the player's language; captions without words (the chip values, the
+// euro sign) come back as they are.
 QString FormCaption(const char* source) {
     return QCoreApplication::translate("Form", source);
 }
@@ -72,7 +73,7 @@ void AddAccessible(platform::Surface& surface, const form::Access& access,
         surface.AccessibleItemOf(*surface.Find(Text(access.partOf)))->parts.push_back(&control);
     } else if (access.role != QAccessible::NoRole) {
         surface.AddAccessible({access.role,
-                               Text(access.name),
+                               FormCaption(access.name),
                                {&control},
                                access.backdrop ? surface.Find(Text(access.backdrop)) : nullptr});
     }
@@ -227,7 +228,7 @@ void TRoulette::BuildWindowedControls() {
             row.looks);
         widget->setVisible(row.visible);
         if (row.accessibleName) {
-            widget->setAccessibleName(Text(row.accessibleName));
+            widget->setAccessibleName(FormCaption(row.accessibleName));
         }
     }
     for (const form::ChartLabelRow& label : form::ChartLabels()) {

@@ -13,10 +13,14 @@ namespace {
 // What a screen reader says when the spin's number falls: the number and its
 // colour, then the bank as shown after the settlement ("17 black, Bank 1340").
 QString DrawAnnouncement(std::int32_t number, const QString& bank) {
-    const QString drawn = number == ZeroNumber    ? QStringLiteral("zero")
-                          : layout::IsRed(number) ? QStringLiteral("%1 red").arg(number)
-                                                  : QStringLiteral("%1 black").arg(number);
-    return QStringLiteral("%1, Bank %2").arg(drawn, bank);
+    QString drawn;
+    if (number == ZeroNumber)
+        drawn = QCoreApplication::translate("Announcements", "zero");
+    else if (layout::IsRed(number))
+        drawn = QCoreApplication::translate("Announcements", "%1 red").arg(number);
+    else
+        drawn = QCoreApplication::translate("Announcements", "%1 black").arg(number);
+    return QCoreApplication::translate("Announcements", "%1, Bank %2").arg(drawn, bank);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/Form.h"
 #include "app/Translation.h"
+#include "platform/Announcer.h"
 #include "platform/ChartPanel.h"
 #include "platform/Clock.h"
 #include "platform/EditBox.h"
@@ -9,9 +10,11 @@
 #include "platform/RadioButton.h"
 #include "platform/Scheduler.h"
 #include "platform/Surface.h"
+#include "support/ClockReadings.h"
 #include "support/PaintRecorder.h"
 #include "support/QtPrinters.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -37,6 +40,8 @@ public:
         window_.show();
     }
     TRoulette& Window() { return window_; }
+    void Advance(std::int64_t ms) { scheduler_.Advance(ms); }
+    void SetClock(std::int64_t msSinceMidnight) { clock_.Set(msSinceMidnight); }
     QStringList Errors() const {
         QStringList texts;
         for (const auto& shown : messages_.shown)
@@ -201,6 +206,77 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EditMenuCase{"C", "Select All"}, EditMenuCase{"de_DE", "Alles auswählen"},
                     EditMenuCase{"fr_FR", "Tout sélectionner"}, EditMenuCase{"es_ES", "Seleccionar todo"},
                     EditMenuCase{"it_IT", "Seleziona tutto"}, EditMenuCase{"nl_NL", "Alles selecteren"}));
+
+// ---- what a screen reader says ----
+
+struct SpokenCase {
+    const char* language;
+    QString redField;
+    QString spin;
+    QString colours; // the Colors pie of two red draws and one black
+    QString said;    // a spin that draws 17 with 10 on it, from a bank of 1000
+    friend void PrintTo(const SpokenCase& c, std::ostream* out) { *out << c.language; }
+};
+
+class Spoken : public InFolder, public testing::TestWithParam<SpokenCase> {};
+
+// The one accessible child of the client area with this role and name.
+QAccessibleInterface* Child(TRoulette& window, QAccessible::Role role, const QString& name) {
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(&window.Client());
+    QAccessibleInterface* found = nullptr;
+    for (int i = 0; i < client->childCount(); ++i) {
+        QAccessibleInterface* child = client->child(i);
+        if (child && child->role() == role && child->text(QAccessible::Name) == name) {
+            EXPECT_EQ(found, nullptr) << "two children named " << name.toStdString();
+            found = child;
+        }
+    }
+    return found;
+}
+
+TEST_P(Spoken, NamesDescriptionsAndAnnouncementsInTheLanguage) {
+    Session session(GetParam().language);
+    TRoulette& w = session.Window();
+    w.Timer6.SetEnabled(false);
+    w.Timer7.SetEnabled(false);
+    w.ShowGameControls();
+    w.HideStartControls();
+    EXPECT_NE(Child(w, QAccessible::PushButton, GetParam().redField), nullptr) << "no field named so";
+    QAccessibleInterface* spin = Child(w, QAccessible::PushButton, GetParam().spin);
+    ASSERT_NE(spin, nullptr) << "no button named so";
+
+    w.GameState.RedCount = 2;
+    w.GameState.BlackCount = 1;
+    w.Show1->trigger();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.Chart1)->text(QAccessible::Description),
+              GetParam().colours);
+
+    w.GameState.Bank = 1000;
+    w.lblMoney->SetCaption(QStringLiteral("1000"));
+    session.SetClock(ClockReadingDrawing(17));
+    w.bet10->Check();
+    w.NumberField(17)->Click();
+    spin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    for (int s = 0; s < 15 && w.Timer1.Enabled(); ++s)
+        session.Advance(1000);
+    ASSERT_FALSE(w.Timer1.Enabled()) << "the spin did not end";
+    EXPECT_EQ(w.announcer->Text(), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Translation, Spoken,
+                         testing::Values(SpokenCase{"C", "Bet on red", "Spin", "red 66.67 %, black 33.33 %",
+                                                    "17 black, Bank 1350"},
+                                         SpokenCase{"de_DE", "Auf Rot setzen", "Drehen",
+                                                    "rot 66,67 %, schwarz 33,33 %",
+                                                    "17 schwarz, Guthaben 1350"},
+                                         SpokenCase{"fr_FR", "Miser sur rouge", "Lancer",
+                                                    "rouge 66,67 %, noir 33,33 %", "17 noir, solde 1350"},
+                                         SpokenCase{"es_ES", "Apostar al rojo", "Girar",
+                                                    "rojo 66,67 %, negro 33,33 %", "17 negro, saldo 1350"},
+                                         SpokenCase{"it_IT", "Punta sul rosso", "Gira",
+                                                    "rosso 66,67 %, nero 33,33 %", "17 nero, saldo 1350"},
+                                         SpokenCase{"nl_NL", "Inzetten op rood", "Draaien",
+                                                    "rood 66,67 %, zwart 33,33 %", "17 zwart, saldo 1350"}));
 
 // ---- no word spills out of its control ----
 

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>%1 red</source>
+        <translation>%1 rot</translation>
+    </message>
+    <message>
+        <source>%1 black</source>
+        <translation>%1 schwarz</translation>
+    </message>
+    <message>
+        <source>%1, Bank %2</source>
+        <translation>%1, Guthaben %2</translation>
+    </message>
+</context>
+<context>
     <name>BetLog</name>
     <message>
         <source>%1 on one</source>
@@ -213,6 +232,73 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>kastanienbraun</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olivgrün</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>marineblau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blaugrün</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>silbergrau</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>hellgrün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: roulette [OPTION]...</source>
@@ -394,6 +480,258 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     <message>
         <source>19to36</source>
         <translation>19-36</translation>
+    </message>
+    <message>
+        <source>Bet on 1</source>
+        <translation>Auf 1 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 2</source>
+        <translation>Auf 2 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 3</source>
+        <translation>Auf 3 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 4</source>
+        <translation>Auf 4 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 5</source>
+        <translation>Auf 5 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 6</source>
+        <translation>Auf 6 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 7</source>
+        <translation>Auf 7 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 8</source>
+        <translation>Auf 8 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 9</source>
+        <translation>Auf 9 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 10</source>
+        <translation>Auf 10 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 11</source>
+        <translation>Auf 11 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 12</source>
+        <translation>Auf 12 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 13</source>
+        <translation>Auf 13 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 14</source>
+        <translation>Auf 14 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 15</source>
+        <translation>Auf 15 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 16</source>
+        <translation>Auf 16 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 17</source>
+        <translation>Auf 17 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 18</source>
+        <translation>Auf 18 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 19</source>
+        <translation>Auf 19 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 20</source>
+        <translation>Auf 20 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 21</source>
+        <translation>Auf 21 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 22</source>
+        <translation>Auf 22 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 23</source>
+        <translation>Auf 23 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 24</source>
+        <translation>Auf 24 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 25</source>
+        <translation>Auf 25 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 28</source>
+        <translation>Auf 28 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 26</source>
+        <translation>Auf 26 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 27</source>
+        <translation>Auf 27 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 31</source>
+        <translation>Auf 31 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 32</source>
+        <translation>Auf 32 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 33</source>
+        <translation>Auf 33 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 34</source>
+        <translation>Auf 34 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 35</source>
+        <translation>Auf 35 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 36</source>
+        <translation>Auf 36 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on column 1</source>
+        <translation>Auf Kolonne 1 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on column 2</source>
+        <translation>Auf Kolonne 2 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on column 3</source>
+        <translation>Auf Kolonne 3 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 29</source>
+        <translation>Auf 29 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 30</source>
+        <translation>Auf 30 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 0</source>
+        <translation>Auf Zero setzen</translation>
+    </message>
+    <message>
+        <source>Bet on red</source>
+        <translation>Auf Rot setzen</translation>
+    </message>
+    <message>
+        <source>Bet on black</source>
+        <translation>Auf Schwarz setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 1 to 18</source>
+        <translation>Auf 1 bis 18 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on even</source>
+        <translation>Auf Gerade setzen</translation>
+    </message>
+    <message>
+        <source>Bet on odd</source>
+        <translation>Auf Ungerade setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 19 to 36</source>
+        <translation>Auf 19 bis 36 setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 2nd 12</source>
+        <translation>Auf das zweite Dutzend setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 3rd 12</source>
+        <translation>Auf das dritte Dutzend setzen</translation>
+    </message>
+    <message>
+        <source>Bet on 1st 12</source>
+        <translation>Auf das erste Dutzend setzen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Guthaben</translation>
+    </message>
+    <message>
+        <source>500 € chip</source>
+        <translation>Chip zu 500 €</translation>
+    </message>
+    <message>
+        <source>100 € chip</source>
+        <translation>Chip zu 100 €</translation>
+    </message>
+    <message>
+        <source>50 € chip</source>
+        <translation>Chip zu 50 €</translation>
+    </message>
+    <message>
+        <source>10 € chip</source>
+        <translation>Chip zu 10 €</translation>
+    </message>
+    <message>
+        <source>5 € chip</source>
+        <translation>Chip zu 5 €</translation>
+    </message>
+    <message>
+        <source>Bets</source>
+        <translation>Einsätze</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>Red numbers</source>
+        <translation>Rote Zahlen</translation>
+    </message>
+    <message>
+        <source>Zeros</source>
+        <translation>Zeros</translation>
+    </message>
+    <message>
+        <source>Black numbers</source>
+        <translation>Schwarze Zahlen</translation>
+    </message>
+    <message>
+        <source>No chip</source>
+        <translation>Kein Chip</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>zero</source>
+        <translation>cero</translation>
+    </message>
+    <message>
+        <source>%1 red</source>
+        <translation>%1 rojo</translation>
+    </message>
+    <message>
+        <source>%1 black</source>
+        <translation>%1 negro</translation>
+    </message>
+    <message>
+        <source>%1, Bank %2</source>
+        <translation>%1, saldo %2</translation>
+    </message>
+</context>
+<context>
     <name>BetLog</name>
     <message>
         <source>%1 on one</source>
@@ -213,6 +232,73 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>granate</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliva</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>azul marino</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>púrpura</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde azulado</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>plata</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>verde lima</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>fucsia</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: roulette [OPTION]...</source>
@@ -393,6 +479,258 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     <message>
         <source>19to36</source>
         <translation>Pasa</translation>
+    </message>
+    <message>
+        <source>Bet on 1</source>
+        <translation>Apostar al 1</translation>
+    </message>
+    <message>
+        <source>Bet on 2</source>
+        <translation>Apostar al 2</translation>
+    </message>
+    <message>
+        <source>Bet on 3</source>
+        <translation>Apostar al 3</translation>
+    </message>
+    <message>
+        <source>Bet on 4</source>
+        <translation>Apostar al 4</translation>
+    </message>
+    <message>
+        <source>Bet on 5</source>
+        <translation>Apostar al 5</translation>
+    </message>
+    <message>
+        <source>Bet on 6</source>
+        <translation>Apostar al 6</translation>
+    </message>
+    <message>
+        <source>Bet on 7</source>
+        <translation>Apostar al 7</translation>
+    </message>
+    <message>
+        <source>Bet on 8</source>
+        <translation>Apostar al 8</translation>
+    </message>
+    <message>
+        <source>Bet on 9</source>
+        <translation>Apostar al 9</translation>
+    </message>
+    <message>
+        <source>Bet on 10</source>
+        <translation>Apostar al 10</translation>
+    </message>
+    <message>
+        <source>Bet on 11</source>
+        <translation>Apostar al 11</translation>
+    </message>
+    <message>
+        <source>Bet on 12</source>
+        <translation>Apostar al 12</translation>
+    </message>
+    <message>
+        <source>Bet on 13</source>
+        <translation>Apostar al 13</translation>
+    </message>
+    <message>
+        <source>Bet on 14</source>
+        <translation>Apostar al 14</translation>
+    </message>
+    <message>
+        <source>Bet on 15</source>
+        <translation>Apostar al 15</translation>
+    </message>
+    <message>
+        <source>Bet on 16</source>
+        <translation>Apostar al 16</translation>
+    </message>
+    <message>
+        <source>Bet on 17</source>
+        <translation>Apostar al 17</translation>
+    </message>
+    <message>
+        <source>Bet on 18</source>
+        <translation>Apostar al 18</translation>
+    </message>
+    <message>
+        <source>Bet on 19</source>
+        <translation>Apostar al 19</translation>
+    </message>
+    <message>
+        <source>Bet on 20</source>
+        <translation>Apostar al 20</translation>
+    </message>
+    <message>
+        <source>Bet on 21</source>
+        <translation>Apostar al 21</translation>
+    </message>
+    <message>
+        <source>Bet on 22</source>
+        <translation>Apostar al 22</translation>
+    </message>
+    <message>
+        <source>Bet on 23</source>
+        <translation>Apostar al 23</translation>
+    </message>
+    <message>
+        <source>Bet on 24</source>
+        <translation>Apostar al 24</translation>
+    </message>
+    <message>
+        <source>Bet on 25</source>
+        <translation>Apostar al 25</translation>
+    </message>
+    <message>
+        <source>Bet on 28</source>
+        <translation>Apostar al 28</translation>
+    </message>
+    <message>
+        <source>Bet on 26</source>
+        <translation>Apostar al 26</translation>
+    </message>
+    <message>
+        <source>Bet on 27</source>
+        <translation>Apostar al 27</translation>
+    </message>
+    <message>
+        <source>Bet on 31</source>
+        <translation>Apostar al 31</translation>
+    </message>
+    <message>
+        <source>Bet on 32</source>
+        <translation>Apostar al 32</translation>
+    </message>
+    <message>
+        <source>Bet on 33</source>
+        <translation>Apostar al 33</translation>
+    </message>
+    <message>
+        <source>Bet on 34</source>
+        <translation>Apostar al 34</translation>
+    </message>
+    <message>
+        <source>Bet on 35</source>
+        <translation>Apostar al 35</translation>
+    </message>
+    <message>
+        <source>Bet on 36</source>
+        <translation>Apostar al 36</translation>
+    </message>
+    <message>
+        <source>Bet on column 1</source>
+        <translation>Apostar a la columna 1</translation>
+    </message>
+    <message>
+        <source>Bet on column 2</source>
+        <translation>Apostar a la columna 2</translation>
+    </message>
+    <message>
+        <source>Bet on column 3</source>
+        <translation>Apostar a la columna 3</translation>
+    </message>
+    <message>
+        <source>Bet on 29</source>
+        <translation>Apostar al 29</translation>
+    </message>
+    <message>
+        <source>Bet on 30</source>
+        <translation>Apostar al 30</translation>
+    </message>
+    <message>
+        <source>Bet on 0</source>
+        <translation>Apostar al cero</translation>
+    </message>
+    <message>
+        <source>Bet on red</source>
+        <translation>Apostar al rojo</translation>
+    </message>
+    <message>
+        <source>Bet on black</source>
+        <translation>Apostar al negro</translation>
+    </message>
+    <message>
+        <source>Bet on 1 to 18</source>
+        <translation>Apostar a falta</translation>
+    </message>
+    <message>
+        <source>Bet on even</source>
+        <translation>Apostar a par</translation>
+    </message>
+    <message>
+        <source>Bet on odd</source>
+        <translation>Apostar a impar</translation>
+    </message>
+    <message>
+        <source>Bet on 19 to 36</source>
+        <translation>Apostar a pasa</translation>
+    </message>
+    <message>
+        <source>Bet on 2nd 12</source>
+        <translation>Apostar a la segunda docena</translation>
+    </message>
+    <message>
+        <source>Bet on 3rd 12</source>
+        <translation>Apostar a la tercera docena</translation>
+    </message>
+    <message>
+        <source>Bet on 1st 12</source>
+        <translation>Apostar a la primera docena</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>500 € chip</source>
+        <translation>Ficha de 500 €</translation>
+    </message>
+    <message>
+        <source>100 € chip</source>
+        <translation>Ficha de 100 €</translation>
+    </message>
+    <message>
+        <source>50 € chip</source>
+        <translation>Ficha de 50 €</translation>
+    </message>
+    <message>
+        <source>10 € chip</source>
+        <translation>Ficha de 10 €</translation>
+    </message>
+    <message>
+        <source>5 € chip</source>
+        <translation>Ficha de 5 €</translation>
+    </message>
+    <message>
+        <source>Bets</source>
+        <translation>Apuestas</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>Red numbers</source>
+        <translation>Números rojos</translation>
+    </message>
+    <message>
+        <source>Zeros</source>
+        <translation>Ceros</translation>
+    </message>
+    <message>
+        <source>Black numbers</source>
+        <translation>Números negros</translation>
+    </message>
+    <message>
+        <source>No chip</source>
+        <translation>Ninguna ficha</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>zero</source>
+        <translation>zéro</translation>
+    </message>
+    <message>
+        <source>%1 red</source>
+        <translation>%1 rouge</translation>
+    </message>
+    <message>
+        <source>%1 black</source>
+        <translation>%1 noir</translation>
+    </message>
+    <message>
+        <source>%1, Bank %2</source>
+        <translation>%1, solde %2</translation>
+    </message>
+</context>
+<context>
     <name>BetLog</name>
     <message>
         <source>%1 on one</source>
@@ -213,6 +232,73 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>bordeaux</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>bleu marine</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>bleu canard</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>argent</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>vert citron</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>fuchsia</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: roulette [OPTION]...</source>
@@ -394,6 +480,258 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
     <message>
         <source>19to36</source>
         <translation>Passe</translation>
+    </message>
+    <message>
+        <source>Bet on 1</source>
+        <translation>Miser sur le 1</translation>
+    </message>
+    <message>
+        <source>Bet on 2</source>
+        <translation>Miser sur le 2</translation>
+    </message>
+    <message>
+        <source>Bet on 3</source>
+        <translation>Miser sur le 3</translation>
+    </message>
+    <message>
+        <source>Bet on 4</source>
+        <translation>Miser sur le 4</translation>
+    </message>
+    <message>
+        <source>Bet on 5</source>
+        <translation>Miser sur le 5</translation>
+    </message>
+    <message>
+        <source>Bet on 6</source>
+        <translation>Miser sur le 6</translation>
+    </message>
+    <message>
+        <source>Bet on 7</source>
+        <translation>Miser sur le 7</translation>
+    </message>
+    <message>
+        <source>Bet on 8</source>
+        <translation>Miser sur le 8</translation>
+    </message>
+    <message>
+        <source>Bet on 9</source>
+        <translation>Miser sur le 9</translation>
+    </message>
+    <message>
+        <source>Bet on 10</source>
+        <translation>Miser sur le 10</translation>
+    </message>
+    <message>
+        <source>Bet on 11</source>
+        <translation>Miser sur le 11</translation>
+    </message>
+    <message>
+        <source>Bet on 12</source>
+        <translation>Miser sur le 12</translation>
+    </message>
+    <message>
+        <source>Bet on 13</source>
+        <translation>Miser sur le 13</translation>
+    </message>
+    <message>
+        <source>Bet on 14</source>
+        <translation>Miser sur le 14</translation>
+    </message>
+    <message>
+        <source>Bet on 15</source>
+        <translation>Miser sur le 15</translation>
+    </message>
+    <message>
+        <source>Bet on 16</source>
+        <translation>Miser sur le 16</translation>
+    </message>
+    <message>
+        <source>Bet on 17</source>
+        <translation>Miser sur le 17</translation>
+    </message>
+    <message>
+        <source>Bet on 18</source>
+        <translation>Miser sur le 18</translation>
+    </message>
+    <message>
+        <source>Bet on 19</source>
+        <translation>Miser sur le 19</translation>
+    </message>
+    <message>
+        <source>Bet on 20</source>
+        <translation>Miser sur le 20</translation>
+    </message>
+    <message>
+        <source>Bet on 21</source>
+        <translation>Miser sur le 21</translation>
+    </message>
+    <message>
+        <source>Bet on 22</source>
+        <translation>Miser sur le 22</translation>
+    </message>
+    <message>
+        <source>Bet on 23</source>
+        <translation>Miser sur le 23</translation>
+    </message>
+    <message>
+        <source>Bet on 24</source>
+        <translation>Miser sur le 24</translation>
+    </message>
+    <message>
+        <source>Bet on 25</source>
+        <translation>Miser sur le 25</translation>
+    </message>
+    <message>
+        <source>Bet on 28</source>
+        <translation>Miser sur le 28</translation>
+    </message>
+    <message>
+        <source>Bet on 26</source>
+        <translation>Miser sur le 26</translation>
+    </message>
+    <message>
+        <source>Bet on 27</source>
+        <translation>Miser sur le 27</translation>
+    </message>
+    <message>
+        <source>Bet on 31</source>
+        <translation>Miser sur le 31</translation>
+    </message>
+    <message>
+        <source>Bet on 32</source>
+        <translation>Miser sur le 32</translation>
+    </message>
+    <message>
+        <source>Bet on 33</source>
+        <translation>Miser sur le 33</translation>
+    </message>
+    <message>
+        <source>Bet on 34</source>
+        <translation>Miser sur le 34</translation>
+    </message>
+    <message>
+        <source>Bet on 35</source>
+        <translation>Miser sur le 35</translation>
+    </message>
+    <message>
+        <source>Bet on 36</source>
+        <translation>Miser sur le 36</translation>
+    </message>
+    <message>
+        <source>Bet on column 1</source>
+        <translation>Miser sur la colonne 1</translation>
+    </message>
+    <message>
+        <source>Bet on column 2</source>
+        <translation>Miser sur la colonne 2</translation>
+    </message>
+    <message>
+        <source>Bet on column 3</source>
+        <translation>Miser sur la colonne 3</translation>
+    </message>
+    <message>
+        <source>Bet on 29</source>
+        <translation>Miser sur le 29</translation>
+    </message>
+    <message>
+        <source>Bet on 30</source>
+        <translation>Miser sur le 30</translation>
+    </message>
+    <message>
+        <source>Bet on 0</source>
+        <translation>Miser sur le zéro</translation>
+    </message>
+    <message>
+        <source>Bet on red</source>
+        <translation>Miser sur rouge</translation>
+    </message>
+    <message>
+        <source>Bet on black</source>
+        <translation>Miser sur noir</translation>
+    </message>
+    <message>
+        <source>Bet on 1 to 18</source>
+        <translation>Miser sur manque</translation>
+    </message>
+    <message>
+        <source>Bet on even</source>
+        <translation>Miser sur pair</translation>
+    </message>
+    <message>
+        <source>Bet on odd</source>
+        <translation>Miser sur impair</translation>
+    </message>
+    <message>
+        <source>Bet on 19 to 36</source>
+        <translation>Miser sur passe</translation>
+    </message>
+    <message>
+        <source>Bet on 2nd 12</source>
+        <translation>Miser sur la deuxième douzaine</translation>
+    </message>
+    <message>
+        <source>Bet on 3rd 12</source>
+        <translation>Miser sur la troisième douzaine</translation>
+    </message>
+    <message>
+        <source>Bet on 1st 12</source>
+        <translation>Miser sur la première douzaine</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>500 € chip</source>
+        <translation>Jeton de 500&#xa0;€</translation>
+    </message>
+    <message>
+        <source>100 € chip</source>
+        <translation>Jeton de 100&#xa0;€</translation>
+    </message>
+    <message>
+        <source>50 € chip</source>
+        <translation>Jeton de 50&#xa0;€</translation>
+    </message>
+    <message>
+        <source>10 € chip</source>
+        <translation>Jeton de 10&#xa0;€</translation>
+    </message>
+    <message>
+        <source>5 € chip</source>
+        <translation>Jeton de 5&#xa0;€</translation>
+    </message>
+    <message>
+        <source>Bets</source>
+        <translation>Mises</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Red numbers</source>
+        <translation>Numéros rouges</translation>
+    </message>
+    <message>
+        <source>Zeros</source>
+        <translation>Zéros</translation>
+    </message>
+    <message>
+        <source>Black numbers</source>
+        <translation>Numéros noirs</translation>
+    </message>
+    <message>
+        <source>No chip</source>
+        <translation>Aucun jeton</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>zero</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>%1 red</source>
+        <translation>%1 rosso</translation>
+    </message>
+    <message>
+        <source>%1 black</source>
+        <translation>%1 nero</translation>
+    </message>
+    <message>
+        <source>%1, Bank %2</source>
+        <translation>%1, saldo %2</translation>
+    </message>
+</context>
+<context>
     <name>BetLog</name>
     <message>
         <source>%1 on one</source>
@@ -213,6 +232,73 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>bordeaux</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliva</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>blu marino</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde petrolio</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grigio</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>argento</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>verde chiaro</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>fucsia</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>azzurro</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: roulette [OPTION]...</source>
@@ -393,6 +479,258 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
     <message>
         <source>19to36</source>
         <translation>Passe</translation>
+    </message>
+    <message>
+        <source>Bet on 1</source>
+        <translation>Punta sull&apos;1</translation>
+    </message>
+    <message>
+        <source>Bet on 2</source>
+        <translation>Punta sul 2</translation>
+    </message>
+    <message>
+        <source>Bet on 3</source>
+        <translation>Punta sul 3</translation>
+    </message>
+    <message>
+        <source>Bet on 4</source>
+        <translation>Punta sul 4</translation>
+    </message>
+    <message>
+        <source>Bet on 5</source>
+        <translation>Punta sul 5</translation>
+    </message>
+    <message>
+        <source>Bet on 6</source>
+        <translation>Punta sul 6</translation>
+    </message>
+    <message>
+        <source>Bet on 7</source>
+        <translation>Punta sul 7</translation>
+    </message>
+    <message>
+        <source>Bet on 8</source>
+        <translation>Punta sull&apos;8</translation>
+    </message>
+    <message>
+        <source>Bet on 9</source>
+        <translation>Punta sul 9</translation>
+    </message>
+    <message>
+        <source>Bet on 10</source>
+        <translation>Punta sul 10</translation>
+    </message>
+    <message>
+        <source>Bet on 11</source>
+        <translation>Punta sull&apos;11</translation>
+    </message>
+    <message>
+        <source>Bet on 12</source>
+        <translation>Punta sul 12</translation>
+    </message>
+    <message>
+        <source>Bet on 13</source>
+        <translation>Punta sul 13</translation>
+    </message>
+    <message>
+        <source>Bet on 14</source>
+        <translation>Punta sul 14</translation>
+    </message>
+    <message>
+        <source>Bet on 15</source>
+        <translation>Punta sul 15</translation>
+    </message>
+    <message>
+        <source>Bet on 16</source>
+        <translation>Punta sul 16</translation>
+    </message>
+    <message>
+        <source>Bet on 17</source>
+        <translation>Punta sul 17</translation>
+    </message>
+    <message>
+        <source>Bet on 18</source>
+        <translation>Punta sul 18</translation>
+    </message>
+    <message>
+        <source>Bet on 19</source>
+        <translation>Punta sul 19</translation>
+    </message>
+    <message>
+        <source>Bet on 20</source>
+        <translation>Punta sul 20</translation>
+    </message>
+    <message>
+        <source>Bet on 21</source>
+        <translation>Punta sul 21</translation>
+    </message>
+    <message>
+        <source>Bet on 22</source>
+        <translation>Punta sul 22</translation>
+    </message>
+    <message>
+        <source>Bet on 23</source>
+        <translation>Punta sul 23</translation>
+    </message>
+    <message>
+        <source>Bet on 24</source>
+        <translation>Punta sul 24</translation>
+    </message>
+    <message>
+        <source>Bet on 25</source>
+        <translation>Punta sul 25</translation>
+    </message>
+    <message>
+        <source>Bet on 28</source>
+        <translation>Punta sul 28</translation>
+    </message>
+    <message>
+        <source>Bet on 26</source>
+        <translation>Punta sul 26</translation>
+    </message>
+    <message>
+        <source>Bet on 27</source>
+        <translation>Punta sul 27</translation>
+    </message>
+    <message>
+        <source>Bet on 31</source>
+        <translation>Punta sul 31</translation>
+    </message>
+    <message>
+        <source>Bet on 32</source>
+        <translation>Punta sul 32</translation>
+    </message>
+    <message>
+        <source>Bet on 33</source>
+        <translation>Punta sul 33</translation>
+    </message>
+    <message>
+        <source>Bet on 34</source>
+        <translation>Punta sul 34</translation>
+    </message>
+    <message>
+        <source>Bet on 35</source>
+        <translation>Punta sul 35</translation>
+    </message>
+    <message>
+        <source>Bet on 36</source>
+        <translation>Punta sul 36</translation>
+    </message>
+    <message>
+        <source>Bet on column 1</source>
+        <translation>Punta sulla colonna 1</translation>
+    </message>
+    <message>
+        <source>Bet on column 2</source>
+        <translation>Punta sulla colonna 2</translation>
+    </message>
+    <message>
+        <source>Bet on column 3</source>
+        <translation>Punta sulla colonna 3</translation>
+    </message>
+    <message>
+        <source>Bet on 29</source>
+        <translation>Punta sul 29</translation>
+    </message>
+    <message>
+        <source>Bet on 30</source>
+        <translation>Punta sul 30</translation>
+    </message>
+    <message>
+        <source>Bet on 0</source>
+        <translation>Punta sullo zero</translation>
+    </message>
+    <message>
+        <source>Bet on red</source>
+        <translation>Punta sul rosso</translation>
+    </message>
+    <message>
+        <source>Bet on black</source>
+        <translation>Punta sul nero</translation>
+    </message>
+    <message>
+        <source>Bet on 1 to 18</source>
+        <translation>Punta su manque</translation>
+    </message>
+    <message>
+        <source>Bet on even</source>
+        <translation>Punta su pari</translation>
+    </message>
+    <message>
+        <source>Bet on odd</source>
+        <translation>Punta su dispari</translation>
+    </message>
+    <message>
+        <source>Bet on 19 to 36</source>
+        <translation>Punta su passe</translation>
+    </message>
+    <message>
+        <source>Bet on 2nd 12</source>
+        <translation>Punta sulla seconda dozzina</translation>
+    </message>
+    <message>
+        <source>Bet on 3rd 12</source>
+        <translation>Punta sulla terza dozzina</translation>
+    </message>
+    <message>
+        <source>Bet on 1st 12</source>
+        <translation>Punta sulla prima dozzina</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Gira</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>500 € chip</source>
+        <translation>Fiche da 500 €</translation>
+    </message>
+    <message>
+        <source>100 € chip</source>
+        <translation>Fiche da 100 €</translation>
+    </message>
+    <message>
+        <source>50 € chip</source>
+        <translation>Fiche da 50 €</translation>
+    </message>
+    <message>
+        <source>10 € chip</source>
+        <translation>Fiche da 10 €</translation>
+    </message>
+    <message>
+        <source>5 € chip</source>
+        <translation>Fiche da 5 €</translation>
+    </message>
+    <message>
+        <source>Bets</source>
+        <translation>Puntate</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nome del giocatore</translation>
+    </message>
+    <message>
+        <source>Red numbers</source>
+        <translation>Numeri rossi</translation>
+    </message>
+    <message>
+        <source>Zeros</source>
+        <translation>Zeri</translation>
+    </message>
+    <message>
+        <source>Black numbers</source>
+        <translation>Numeri neri</translation>
+    </message>
+    <message>
+        <source>No chip</source>
+        <translation>Nessuna fiche</translation>
     </message>
 </context>
 <context>

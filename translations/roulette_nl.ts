@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>zero</source>
+        <translation>nul</translation>
+    </message>
+    <message>
+        <source>%1 red</source>
+        <translation>%1 rood</translation>
+    </message>
+    <message>
+        <source>%1 black</source>
+        <translation>%1 zwart</translation>
+    </message>
+    <message>
+        <source>%1, Bank %2</source>
+        <translation>%1, saldo %2</translation>
+    </message>
+</context>
+<context>
     <name>BetLog</name>
     <message>
         <source>%1 on one</source>
@@ -213,6 +232,73 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>kastanjebruin</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olijfgroen</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>marineblauw</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>paars</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blauwgroen</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grijs</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>zilver</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>limoengroen</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>fuchsia</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>cyaan</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: roulette [OPTION]...</source>
@@ -393,6 +479,258 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
     <message>
         <source>19to36</source>
         <translation>19-36</translation>
+    </message>
+    <message>
+        <source>Bet on 1</source>
+        <translation>Inzetten op 1</translation>
+    </message>
+    <message>
+        <source>Bet on 2</source>
+        <translation>Inzetten op 2</translation>
+    </message>
+    <message>
+        <source>Bet on 3</source>
+        <translation>Inzetten op 3</translation>
+    </message>
+    <message>
+        <source>Bet on 4</source>
+        <translation>Inzetten op 4</translation>
+    </message>
+    <message>
+        <source>Bet on 5</source>
+        <translation>Inzetten op 5</translation>
+    </message>
+    <message>
+        <source>Bet on 6</source>
+        <translation>Inzetten op 6</translation>
+    </message>
+    <message>
+        <source>Bet on 7</source>
+        <translation>Inzetten op 7</translation>
+    </message>
+    <message>
+        <source>Bet on 8</source>
+        <translation>Inzetten op 8</translation>
+    </message>
+    <message>
+        <source>Bet on 9</source>
+        <translation>Inzetten op 9</translation>
+    </message>
+    <message>
+        <source>Bet on 10</source>
+        <translation>Inzetten op 10</translation>
+    </message>
+    <message>
+        <source>Bet on 11</source>
+        <translation>Inzetten op 11</translation>
+    </message>
+    <message>
+        <source>Bet on 12</source>
+        <translation>Inzetten op 12</translation>
+    </message>
+    <message>
+        <source>Bet on 13</source>
+        <translation>Inzetten op 13</translation>
+    </message>
+    <message>
+        <source>Bet on 14</source>
+        <translation>Inzetten op 14</translation>
+    </message>
+    <message>
+        <source>Bet on 15</source>
+        <translation>Inzetten op 15</translation>
+    </message>
+    <message>
+        <source>Bet on 16</source>
+        <translation>Inzetten op 16</translation>
+    </message>
+    <message>
+        <source>Bet on 17</source>
+        <translation>Inzetten op 17</translation>
+    </message>
+    <message>
+        <source>Bet on 18</source>
+        <translation>Inzetten op 18</translation>
+    </message>
+    <message>
+        <source>Bet on 19</source>
+        <translation>Inzetten op 19</translation>
+    </message>
+    <message>
+        <source>Bet on 20</source>
+        <translation>Inzetten op 20</translation>
+    </message>
+    <message>
+        <source>Bet on 21</source>
+        <translation>Inzetten op 21</translation>
+    </message>
+    <message>
+        <source>Bet on 22</source>
+        <translation>Inzetten op 22</translation>
+    </message>
+    <message>
+        <source>Bet on 23</source>
+        <translation>Inzetten op 23</translation>
+    </message>
+    <message>
+        <source>Bet on 24</source>
+        <translation>Inzetten op 24</translation>
+    </message>
+    <message>
+        <source>Bet on 25</source>
+        <translation>Inzetten op 25</translation>
+    </message>
+    <message>
+        <source>Bet on 28</source>
+        <translation>Inzetten op 28</translation>
+    </message>
+    <message>
+        <source>Bet on 26</source>
+        <translation>Inzetten op 26</translation>
+    </message>
+    <message>
+        <source>Bet on 27</source>
+        <translation>Inzetten op 27</translation>
+    </message>
+    <message>
+        <source>Bet on 31</source>
+        <translation>Inzetten op 31</translation>
+    </message>
+    <message>
+        <source>Bet on 32</source>
+        <translation>Inzetten op 32</translation>
+    </message>
+    <message>
+        <source>Bet on 33</source>
+        <translation>Inzetten op 33</translation>
+    </message>
+    <message>
+        <source>Bet on 34</source>
+        <translation>Inzetten op 34</translation>
+    </message>
+    <message>
+        <source>Bet on 35</source>
+        <translation>Inzetten op 35</translation>
+    </message>
+    <message>
+        <source>Bet on 36</source>
+        <translation>Inzetten op 36</translation>
+    </message>
+    <message>
+        <source>Bet on column 1</source>
+        <translation>Inzetten op kolom 1</translation>
+    </message>
+    <message>
+        <source>Bet on column 2</source>
+        <translation>Inzetten op kolom 2</translation>
+    </message>
+    <message>
+        <source>Bet on column 3</source>
+        <translation>Inzetten op kolom 3</translation>
+    </message>
+    <message>
+        <source>Bet on 29</source>
+        <translation>Inzetten op 29</translation>
+    </message>
+    <message>
+        <source>Bet on 30</source>
+        <translation>Inzetten op 30</translation>
+    </message>
+    <message>
+        <source>Bet on 0</source>
+        <translation>Inzetten op nul</translation>
+    </message>
+    <message>
+        <source>Bet on red</source>
+        <translation>Inzetten op rood</translation>
+    </message>
+    <message>
+        <source>Bet on black</source>
+        <translation>Inzetten op zwart</translation>
+    </message>
+    <message>
+        <source>Bet on 1 to 18</source>
+        <translation>Inzetten op 1 tot 18</translation>
+    </message>
+    <message>
+        <source>Bet on even</source>
+        <translation>Inzetten op even</translation>
+    </message>
+    <message>
+        <source>Bet on odd</source>
+        <translation>Inzetten op oneven</translation>
+    </message>
+    <message>
+        <source>Bet on 19 to 36</source>
+        <translation>Inzetten op 19 tot 36</translation>
+    </message>
+    <message>
+        <source>Bet on 2nd 12</source>
+        <translation>Inzetten op het tweede dozijn</translation>
+    </message>
+    <message>
+        <source>Bet on 3rd 12</source>
+        <translation>Inzetten op het derde dozijn</translation>
+    </message>
+    <message>
+        <source>Bet on 1st 12</source>
+        <translation>Inzetten op het eerste dozijn</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>500 € chip</source>
+        <translation>Fiche van 500 €</translation>
+    </message>
+    <message>
+        <source>100 € chip</source>
+        <translation>Fiche van 100 €</translation>
+    </message>
+    <message>
+        <source>50 € chip</source>
+        <translation>Fiche van 50 €</translation>
+    </message>
+    <message>
+        <source>10 € chip</source>
+        <translation>Fiche van 10 €</translation>
+    </message>
+    <message>
+        <source>5 € chip</source>
+        <translation>Fiche van 5 €</translation>
+    </message>
+    <message>
+        <source>Bets</source>
+        <translation>Inzetten</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Naam van de speler</translation>
+    </message>
+    <message>
+        <source>Red numbers</source>
+        <translation>Rode getallen</translation>
+    </message>
+    <message>
+        <source>Zeros</source>
+        <translation>Nullen</translation>
+    </message>
+    <message>
+        <source>Black numbers</source>
+        <translation>Zwarte getallen</translation>
+    </message>
+    <message>
+        <source>No chip</source>
+        <translation>Geen fiche</translation>
     </message>
 </context>
 <context>
