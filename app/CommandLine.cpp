@@ -2,6 +2,8 @@
 
 #include "app/BuildInfo.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -12,7 +14,6 @@ namespace {
 // The name the player types; the installed launcher runs the program under
 // another path, which must not show in the texts.
 constexpr std::string_view kCommand = "roulette";
-constexpr std::string_view kUsage = "Usage: roulette [OPTION]...\n";
 
 // The options Qt's application object reads from the command line itself.
 struct ToolkitOption {
@@ -50,8 +51,8 @@ std::optional<ToolkitOption> FindToolkitOption(std::string_view name) {
     return *found;
 }
 
-CommandLine Refused(std::string error) {
-    return {CommandLine::Action::Refuse, std::move(error), {}};
+CommandLine Refused(CommandLine::Fault fault, std::string_view subject) {
+    return {CommandLine::Action::Refuse, fault, std::string(subject), {}};
 }
 
 // Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict) about a
@@ -66,6 +67,19 @@ std::string Quoted(std::string_view text) {
     return Framed("'", text, "'");
 }
 
+QString Translated(const char* source) {
+    return QCoreApplication::translate("CommandLine", source);
+}
+
+// One translated line, or lines, and the line end after them.
+std::string Lines(const char* source) {
+    return Translated(source).toStdString() + "\n";
+}
+
+std::string Usage() {
+    return Lines(QT_TRANSLATE_NOOP("CommandLine", "Usage: roulette [OPTION]..."));
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -76,15 +90,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (optionsEnded || argument.size() < 2 || argument[0] != '-')
-            return Refused("unexpected argument " + Quoted(argument) + "; the game takes no files");
+            return Refused(CommandLine::Fault::UnexpectedArgument, argument);
         if (argument == "--") {
             optionsEnded = true;
             continue;
         }
         if (argument == "-h" || argument == "--help")
-            return {CommandLine::Action::ShowHelp, {}, {}};
+            return {CommandLine::Action::ShowHelp, {}, {}, {}};
         if (argument == "-v" || argument == "--version")
-            return {CommandLine::Action::ShowVersion, {}, {}};
+            return {CommandLine::Action::ShowVersion, {}, {}, {}};
 
         // Qt's options come with one dash or two, the value after '=' or as
         // the next argument.
@@ -95,14 +109,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             name = name.substr(0, equals);
         }
         const std::optional<ToolkitOption> option = FindToolkitOption(name);
-        const std::string shown = Quoted(argument.substr(0, argument.find('=')));
+        const std::string_view given = argument.substr(0, argument.find('='));
         if (!option)
-            return Refused("unknown option " + shown);
+            return Refused(CommandLine::Fault::UnknownOption, given);
         if (!option->takesValue && value)
-            return Refused("option " + shown + " takes no value");
+            return Refused(CommandLine::Fault::TakesNoValue, given);
         if (option->takesValue && !value) {
             if (i + 1 == arguments.size())
-                return Refused("option " + shown + " needs a value");
+                return Refused(CommandLine::Fault::NeedsValue, given);
             value = arguments[++i];
         }
         result.toolkitArguments.push_back(Framed("-", name, ""));
@@ -113,34 +127,55 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-    return std::string(kUsage) +
-           "Single-player roulette with a single zero, in one window: bet chips on\n"
-           "numbers, colours, dozens and columns, spin the wheel, keep your bank.\n"
-           "\n"
-           "  -h, --help     print this help and exit\n"
-           "  -v, --version  print the version and exit\n"
-           "\n"
-           "Qt's window options, such as -display DISPLAY, -geometry WxH+X+Y,\n"
-           "-style STYLE or -platform NAME, are passed on to Qt.\n"
-           "\n"
-           "The game keeps the player's name in index.txt and the bank in money.txt,\n"
-           "in the folder it runs in; the installed roulette command runs it in\n"
-           "$XDG_DATA_HOME/roulette (by default ~/.local/share/roulette).\n"
-           "\n"
-           "Report bugs to: " +
-           std::string(kBugsAddress) + "\n";
+    return Usage() +
+           Lines(QT_TRANSLATE_NOOP("CommandLine",
+                                   "Single-player roulette with a single zero, in one window: bet chips on\n"
+                                   "numbers, colours, dozens and columns, spin the wheel, keep your bank.")) +
+           "\n" +
+           Lines(QT_TRANSLATE_NOOP("CommandLine", "  -h, --help     print this help and exit\n"
+                                                  "  -v, --version  print the version and exit")) +
+           "\n" +
+           Lines(QT_TRANSLATE_NOOP("CommandLine",
+                                   "Qt's window options, such as -display DISPLAY, -geometry WxH+X+Y,\n"
+                                   "-style STYLE or -platform NAME, are passed on to Qt.")) +
+           "\n" +
+           Lines(QT_TRANSLATE_NOOP(
+               "CommandLine", "The game keeps the player's name in index.txt and the bank in money.txt,\n"
+                              "in the folder it runs in; the installed roulette command runs it in\n"
+                              "$XDG_DATA_HOME/roulette (by default ~/.local/share/roulette).")) +
+           "\n" +
+           Translated(QT_TRANSLATE_NOOP("CommandLine", "Report bugs to: %1"))
+               .arg(QString::fromUtf8(kBugsAddress.data(), qsizetype(kBugsAddress.size())))
+               .toStdString() +
+           "\n";
 }
 
 std::string VersionText() {
-    return std::string(kCommand) + " " + std::string(kProgramVersion) +
-           "\n"
-           "Copyright (c) " +
-           std::string(kCopyright) +
-           "\n"
-           "Free software under the MIT licence; there is NO warranty.\n";
+    return std::string(kCommand) + " " + std::string(kProgramVersion) + "\nCopyright (c) " +
+           std::string(kCopyright) + "\n" +
+           Lines(QT_TRANSLATE_NOOP("CommandLine",
+                                   "Free software under the MIT licence; there is NO warranty."));
+}
+
+std::string ErrorText(const CommandLine& command) {
+    const QString subject = QString::fromStdString(Quoted(command.subject));
+    const auto say = [&](const char* source) { return Translated(source).arg(subject).toStdString(); };
+    switch (command.fault) {
+    case CommandLine::Fault::UnexpectedArgument:
+        return say(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1; the game takes no files"));
+    case CommandLine::Fault::UnknownOption:
+        return say(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"));
+    case CommandLine::Fault::TakesNoValue:
+        return say(QT_TRANSLATE_NOOP("CommandLine", "option %1 takes no value"));
+    case CommandLine::Fault::NeedsValue:
+        return say(QT_TRANSLATE_NOOP("CommandLine", "option %1 needs a value"));
+    case CommandLine::Fault::None:
+        break;
+    }
+    return {};
 }
 
 std::string RefusalText(const std::string& error) {
-    return std::string(kCommand) + ": " + error + "\n" + std::string(kUsage) +
-           "Try 'roulette --help' for more information.\n";
+    return std::string(kCommand) + ": " + error + "\n" + Usage() +
+           Lines(QT_TRANSLATE_NOOP("CommandLine", "Try 'roulette --help' for more information."));
 }

@@ -8,9 +8,12 @@
 // Qt's own window options (-display, -style, -platform, ...) through.
 struct CommandLine {
     enum class Action { Play, ShowHelp, ShowVersion, Refuse };
+    enum class Fault { None, UnexpectedArgument, UnknownOption, TakesNoValue, NeedsValue };
     Action action = Action::Play;
-    // Refuse: what is wrong, one line without the program's name.
-    std::string error;
+    // Refuse: what is wrong, and the argument or option it is about as given
+    // (an option without its "=value"). ErrorText() says it in words.
+    Fault fault = Fault::None;
+    std::string subject;
     // Play: the program path, then Qt's options in the form Qt reads them
     // (one dash, the value as an argument of its own).
     std::vector<std::string> toolkitArguments;
@@ -20,7 +23,11 @@ struct CommandLine {
 // --version or a fault, whichever comes first, decides.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The texts for the terminal, in the language of the translation installed
+// in the application (English without one).
 std::string HelpText();
 std::string VersionText();
+// What is wrong with refused arguments: one line without the program's name.
+std::string ErrorText(const CommandLine& command);
 // The lines for standard error when the arguments are refused.
 std::string RefusalText(const std::string& error);

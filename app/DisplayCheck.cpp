@@ -1,5 +1,6 @@
 #include "app/DisplayCheck.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -29,5 +30,9 @@ bool NoDisplayFound(const std::vector<std::string>& toolkitArguments, const Read
 }
 
 std::string NoDisplayText() {
-    return "roulette: no display found: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+    return "roulette: " +
+           QCoreApplication::translate("CommandLine",
+                                       "no display found: neither DISPLAY nor WAYLAND_DISPLAY is set")
+               .toStdString() +
+           "\n";
 }

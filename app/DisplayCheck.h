@@ -20,5 +20,6 @@ using PathExists = std::function<bool(const std::string& path)>;
 bool NoDisplayFound(const std::vector<std::string>& toolkitArguments, const ReadVariable& variable,
                     const PathExists& exists);
 
-// The line for standard error when no display is found.
+// The line for standard error when no display is found, in the language of
+// the translation installed in the application.
 std::string NoDisplayText();

@@ -12,6 +12,7 @@
 #include "platform/Surface.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,6 +55,16 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// A caption of the form or the menu, or what a screen reader calls a control,
+// in the player's language; captions without words (the chip values, the
+// euro sign) come back as they are.
+QString FormCaption(const char* source) {
+    return QCoreApplication::translate("Form", source);
+}
+QString MenuCaption(const char* source) {
+    return QCoreApplication::translate("Menu", source);
+}
+
 // Gives a screen reader the control as its row describes it: as an object of
 // its own, as one more part of another control's object, or not at all.
 void AddAccessible(platform::Surface& surface, const form::Access& access,
@@ -62,7 +73,7 @@ void AddAccessible(platform::Surface& surface, const form::Access& access,
         surface.AccessibleItemOf(*surface.Find(Text(access.partOf)))->parts.push_back(&control);
     } else if (access.role != QAccessible::NoRole) {
         surface.AddAccessible({access.role,
-                               Text(access.name),
+                               FormCaption(access.name),
                                {&control},
                                access.backdrop ? surface.Find(Text(access.backdrop)) : nullptr});
     }
@@ -141,7 +152,7 @@ void TRoulette::BuildGraphicControls() {
                                                                        QColor(looks.pen), looks.penWidth});
                 } else if constexpr (std::is_same_v<Looks, form::LabelLooks>) {
                     return s.Add<platform::Label>(
-                        name, row.rect, row.visible, Text(looks.caption),
+                        name, row.rect, row.visible, FormCaption(looks.caption),
                         platform::LabelLooks{QColor(looks.background), QColor(looks.text),
                                              platform::MakeFont(looks.font), looks.autoSize});
                 } else {
@@ -182,7 +193,7 @@ void TRoulette::BuildWindowedControls() {
                     auto* radio = new platform::RadioButton(
                         surface_, name, row.rect,
                         {QColor(looks.background), QColor(looks.text), platform::MakeFont(looks.font)},
-                        Text(looks.caption));
+                        FormCaption(looks.caption));
                     if (row.handler) {
                         radio->SetOnClick(Bind(row.handler));
                     }
@@ -199,15 +210,15 @@ void TRoulette::BuildWindowedControls() {
                     auto* edit = new platform::EditBox(
                         surface_, name, row.rect,
                         {QColor(looks.background), QColor(looks.text), platform::MakeFont(looks.font)},
-                        Text(looks.text0));
+                        FormCaption(looks.text0));
                     if (row.handler) {
                         edit->SetOnChange(Bind(row.handler));
                     }
                     this->*looks.slot = edit;
                     return edit;
                 } else {
-                    auto* chart = new platform::ChartPanel(surface_, name, row.rect,
-                                                           QColor(colours::DarkGreen), Text(looks.title));
+                    auto* chart = new platform::ChartPanel(
+                        surface_, name, row.rect, QColor(colours::DarkGreen), FormCaption(looks.title));
                     chart->SetSliceOutlines(looks.outlinedSlices);
                     this->*looks.slot = chart;
                     this->*looks.series = &chart->Series();
@@ -217,12 +228,12 @@ void TRoulette::BuildWindowedControls() {
             row.looks);
         widget->setVisible(row.visible);
         if (row.accessibleName) {
-            widget->setAccessibleName(Text(row.accessibleName));
+            widget->setAccessibleName(FormCaption(row.accessibleName));
         }
     }
     for (const form::ChartLabelRow& label : form::ChartLabels()) {
         (this->*label.chart)
-            ->AddLabel(Text(label.name), Text(label.caption), QColor(label.colour), label.position);
+            ->AddLabel(Text(label.name), FormCaption(label.caption), QColor(label.colour), label.position);
     }
 }
 
@@ -240,20 +251,20 @@ void TRoulette::SetTabOrder() {
 void TRoulette::BuildMenu() {
     std::map<QString, QMenu*> menus;
     for (const form::MenuRow& row : form::Menu()) {
-        QMenu*& menu = menus[Text(row.menu)];
+        QMenu*& menu = menus[MenuCaption(row.menu)];
         if (!menu) {
-            menu = menuBar()->addMenu(Text(row.menu));
+            menu = menuBar()->addMenu(MenuCaption(row.menu));
         }
         QMenu* target = menu;
         if (row.submenu) {
-            QMenu*& sub = menus[Text(row.menu) + QLatin1Char('/') + Text(row.submenu)];
+            QMenu*& sub = menus[MenuCaption(row.menu) + QLatin1Char('/') + MenuCaption(row.submenu)];
             if (!sub) {
-                sub = menu->addMenu(Text(row.submenu));
+                sub = menu->addMenu(MenuCaption(row.submenu));
             }
             target = sub;
         }
         // A literal '&' would make an accelerator; the captions have none.
-        QAction* action = target->addAction(Text(row.caption));
+        QAction* action = target->addAction(MenuCaption(row.caption));
         connect(action, &QAction::triggered, this, Bind(row.onClick));
         this->*row.slot = action;
     }

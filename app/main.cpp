@@ -1,6 +1,7 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/Translation.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -8,6 +9,7 @@
 #include "platform/Scheduler.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <cstdlib>
 #include <filesystem>
@@ -39,6 +41,7 @@ int Play(std::vector<std::string> arguments) {
     }
     QApplication::setWindowIcon(icon);
     platform::InstallFontSubstitutes();
+    const Translation translation(GameLanguage(QLocale::system().uiLanguages()));
 
     platform::RealScheduler scheduler;
     platform::DialogMessageBoxes messages;
@@ -55,22 +58,26 @@ int Print(std::ostream& stream, const std::string& text, int exitCode) {
     return stream ? exitCode : 1;
 }
 
-} // namespace
-
-// The arguments are read before any window exists, so --help and --version
-// work without a display.
-int main(int argc, char** argv) {
-    CommandLine command = ParseCommandLine({argv, argv + argc});
+// Answers --help, --version, refused arguments or the lack of a display in
+// the desktop's language, with an application object for the translation but
+// no window.
+int Answer(int& argc, char** argv, const CommandLine& command) {
+    const QCoreApplication app(argc, argv);
+    const Translation translation(GameLanguage(QLocale::system().uiLanguages()));
     switch (command.action) {
     case CommandLine::Action::ShowHelp:
         return Print(std::cout, HelpText(), 0);
     case CommandLine::Action::ShowVersion:
         return Print(std::cout, VersionText(), 0);
     case CommandLine::Action::Refuse:
-        return Print(std::cerr, RefusalText(command.error), 2);
+        return Print(std::cerr, RefusalText(ErrorText(command)), 2);
     case CommandLine::Action::Play:
         break;
     }
+    return Print(std::cerr, NoDisplayText(), 1);
+}
+
+bool DisplayFound(const std::vector<std::string>& toolkitArguments) {
     const auto variable = [](const char* name) {
         const char* value = std::getenv(name);
         return std::string(value ? value : "");
@@ -79,7 +86,16 @@ int main(int argc, char** argv) {
         std::error_code ignored;
         return std::filesystem::exists(path, ignored);
     };
-    if (NoDisplayFound(command.toolkitArguments, variable, exists))
-        return Print(std::cerr, NoDisplayText(), 1);
-    return Play(std::move(command.toolkitArguments));
+    return !NoDisplayFound(toolkitArguments, variable, exists);
+}
+
+} // namespace
+
+// The arguments are read before any window exists, so --help and --version
+// work without a display.
+int main(int argc, char** argv) {
+    CommandLine command = ParseCommandLine({argv, argv + argc});
+    if (command.action == CommandLine::Action::Play && DisplayFound(command.toolkitArguments))
+        return Play(std::move(command.toolkitArguments));
+    return Answer(argc, argv, command);
 }

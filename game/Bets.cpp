@@ -3,53 +3,71 @@
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 
+#include <QCoreApplication>
 #include <array>
-#include <string_view>
 
 namespace {
 
-// The bet log's words for the numbers 1 to 36, as the game has always logged them.
+// The bet log's line for a bet on each of the numbers 1 to 36: the stake in
+// place of %1, then the number's word. Each line is one text to translate, so
+// that a language can put the stake where its grammar wants it.
 // clang-format off
-constexpr std::array<std::string_view, 36> NumberLogWords{
-    " on one",          " on two",          " on three",        " on four",        " on five",
-    " on six",          " on seven",        " on eight",        " on nine",        " on ten",
-    " on eleven",       " on twelve",       " on thirteen",     " on fourteen",    " on fifteen",
-    " on sixteen",      " on seventeen",    " on eighteen",     " on nineteen",    " on twenty",
-    " on twenty-one",   " on twentytwo",    " on twentythree",  " on twentyfour",  " on twentyfive",
-    " on twentysix",    " on twentyseven",  " on twentyeight",  " on twentynine",  " on thirty",
-    " on thirtyone",    " on thirtytwo",    " on thirtythree",  " on thirtyfour",  " on thirtfive",
-    " on thirtysix"};
+constexpr std::array<const char*, 36> NumberLogLines{
+    QT_TRANSLATE_NOOP("BetLog", "%1 on one"), QT_TRANSLATE_NOOP("BetLog", "%1 on two"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on three"), QT_TRANSLATE_NOOP("BetLog", "%1 on four"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on five"), QT_TRANSLATE_NOOP("BetLog", "%1 on six"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on seven"), QT_TRANSLATE_NOOP("BetLog", "%1 on eight"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on nine"), QT_TRANSLATE_NOOP("BetLog", "%1 on ten"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on eleven"), QT_TRANSLATE_NOOP("BetLog", "%1 on twelve"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on thirteen"), QT_TRANSLATE_NOOP("BetLog", "%1 on fourteen"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on fifteen"), QT_TRANSLATE_NOOP("BetLog", "%1 on sixteen"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on seventeen"), QT_TRANSLATE_NOOP("BetLog", "%1 on eighteen"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on nineteen"), QT_TRANSLATE_NOOP("BetLog", "%1 on twenty"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twenty-one"), QT_TRANSLATE_NOOP("BetLog", "%1 on twentytwo"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twentythree"), QT_TRANSLATE_NOOP("BetLog", "%1 on twentyfour"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twentyfive"), QT_TRANSLATE_NOOP("BetLog", "%1 on twentysix"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twentyseven"), QT_TRANSLATE_NOOP("BetLog", "%1 on twentyeight"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twentynine"), QT_TRANSLATE_NOOP("BetLog", "%1 on thirty"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on thirtyone"), QT_TRANSLATE_NOOP("BetLog", "%1 on thirtytwo"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on thirtythree"), QT_TRANSLATE_NOOP("BetLog", "%1 on thirtyfour"),
+    QT_TRANSLATE_NOOP("BetLog", "%1 on thirtfive"), QT_TRANSLATE_NOOP("BetLog", "%1 on thirtysix")};
 // clang-format on
 
-// An outside field: its log word, its marker (the number of its Shape) and
+// An outside field: its log line, its marker (the number of its Shape) and
 // where the marker goes (the anchor field plus an offset in both directions).
 // The two fields of a dozen share one entry.
 struct OutsideBet {
     BetField field;
-    std::string_view logWord;
+    const char* logLine;
     int marker;
     platform::ClickArea* TRoulette::*anchor;
     int offset;
 };
 
-constexpr OutsideBet Red{RedField, " on Red", 44, &TRoulette::red, 7};
-constexpr OutsideBet Black{BlackField, " on Black", 45, &TRoulette::black, 7};
-constexpr OutsideBet Low{LowField, " on 1-18", 46, &TRoulette::half1, 7};
-constexpr OutsideBet High{HighField, " on 19-36", 47, &TRoulette::half2, 7};
-constexpr OutsideBet Even{EvenField, " on Even", 48, &TRoulette::even, 7};
-constexpr OutsideBet Odd{OddField, " on Odd", 49, &TRoulette::odd, 5};
-constexpr OutsideBet Dozen1{Dozen1Field, " on 1-12", 50, &TRoulette::firstthird, 8};
-constexpr OutsideBet Dozen2{Dozen2Field, " on 13-24", 51, &TRoulette::secondthird, 8};
-constexpr OutsideBet Dozen3{Dozen3Field, " on 25-36", 52, &TRoulette::thirdthird, 8};
-constexpr OutsideBet Column1{Column1Field, " on Column 1", 53, &TRoulette::col1, 0};
-constexpr OutsideBet Column2{Column2Field, " on Column 2", 56, &TRoulette::col2, 0};
-constexpr OutsideBet Column3{Column3Field, " on Column 3", 55, &TRoulette::col3, 0};
+constexpr OutsideBet Red{RedField, QT_TRANSLATE_NOOP("BetLog", "%1 on Red"), 44, &TRoulette::red, 7};
+constexpr OutsideBet Black{BlackField, QT_TRANSLATE_NOOP("BetLog", "%1 on Black"), 45, &TRoulette::black, 7};
+constexpr OutsideBet Low{LowField, QT_TRANSLATE_NOOP("BetLog", "%1 on 1-18"), 46, &TRoulette::half1, 7};
+constexpr OutsideBet High{HighField, QT_TRANSLATE_NOOP("BetLog", "%1 on 19-36"), 47, &TRoulette::half2, 7};
+constexpr OutsideBet Even{EvenField, QT_TRANSLATE_NOOP("BetLog", "%1 on Even"), 48, &TRoulette::even, 7};
+constexpr OutsideBet Odd{OddField, QT_TRANSLATE_NOOP("BetLog", "%1 on Odd"), 49, &TRoulette::odd, 5};
+constexpr OutsideBet Dozen1{Dozen1Field, QT_TRANSLATE_NOOP("BetLog", "%1 on 1-12"), 50,
+                            &TRoulette::firstthird, 8};
+constexpr OutsideBet Dozen2{Dozen2Field, QT_TRANSLATE_NOOP("BetLog", "%1 on 13-24"), 51,
+                            &TRoulette::secondthird, 8};
+constexpr OutsideBet Dozen3{Dozen3Field, QT_TRANSLATE_NOOP("BetLog", "%1 on 25-36"), 52,
+                            &TRoulette::thirdthird, 8};
+constexpr OutsideBet Column1{Column1Field, QT_TRANSLATE_NOOP("BetLog", "%1 on Column 1"), 53,
+                             &TRoulette::col1, 0};
+constexpr OutsideBet Column2{Column2Field, QT_TRANSLATE_NOOP("BetLog", "%1 on Column 2"), 56,
+                             &TRoulette::col2, 0};
+constexpr OutsideBet Column3{Column3Field, QT_TRANSLATE_NOOP("BetLog", "%1 on Column 3"), 55,
+                             &TRoulette::col3, 0};
 
 // Every bet runs the same steps: charge the chip, add it to the field's stake,
 // log the stake with the field's word, show the marker. A click places nothing
 // when no chip is chosen, or when the bank cannot cover the chip (the charge
 // then logs the refusal): a bet is only ever what was paid for it.
-void PlaceBet(TRoulette& window, BetField field, std::string_view logWord, platform::Shape& marker,
+void PlaceBet(TRoulette& window, BetField field, const char* logLine, platform::Shape& marker,
               const platform::GraphicControl& anchor, int offset) {
     const auto charged = window.ChargeChip();
     if (!charged) {
@@ -57,20 +75,19 @@ void PlaceBet(TRoulette& window, BetField field, std::string_view logWord, platf
     }
     std::int32_t& stake = window.GameState.Stakes.at(field);
     stake = SaturatedAdd(stake, *charged);
-    window.memStat->Append(QString::number(window.GameState.LastStake) +
-                           QString::fromUtf8(logWord.data(), static_cast<qsizetype>(logWord.size())));
+    window.memStat->Append(QCoreApplication::translate("BetLog", logLine).arg(window.GameState.LastStake));
     marker.Show();
     marker.SetLeft(anchor.Left() + offset);
     marker.SetTop(anchor.Top() + offset);
 }
 
 void PlaceNumberBet(TRoulette& window, std::int32_t number) {
-    PlaceBet(window, FieldOfNumber(number), NumberLogWords.at(number - 1), *window.NumberMarker(number),
+    PlaceBet(window, FieldOfNumber(number), NumberLogLines.at(number - 1), *window.NumberMarker(number),
              *window.NumberField(number), 0);
 }
 
 void PlaceOutsideBet(TRoulette& window, const OutsideBet& bet) {
-    PlaceBet(window, bet.field, bet.logWord, *window.BetMarker(bet.marker), *(window.*bet.anchor),
+    PlaceBet(window, bet.field, bet.logLine, *window.BetMarker(bet.marker), *(window.*bet.anchor),
              bet.offset);
 }
 
@@ -117,7 +134,7 @@ void TRoulette::num36Click() { PlaceNumberBet(*this, 36); }
 
 // Both zero fields bet on the zero and mark at dubzero.
 void TRoulette::dubzeroClick() {
-    PlaceBet(*this, ZeroField, " on Zero", *BetMarker(54), *dubzero, 0);
+    PlaceBet(*this, ZeroField, QT_TRANSLATE_NOOP("BetLog", "%1 on Zero"), *BetMarker(54), *dubzero, 0);
 }
 
 // clang-format off

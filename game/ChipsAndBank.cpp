@@ -5,6 +5,7 @@
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <optional>
 
@@ -19,7 +20,7 @@ void ShowBank(TRoulette& window) {
 
 // The one line the log gets when the bank cannot cover a chip.
 void LogNotEnoughMoney(TRoulette& window) {
-    window.memStat->Append(QStringLiteral("Not enought Money"));
+    window.memStat->Append(QCoreApplication::translate("BetLog", "Not enought Money"));
 }
 
 // Runs when a chip button has just become checked. A chip dearer than the bank

@@ -6,15 +6,21 @@
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // What a screen reader says when the spin's number falls: the number and its
 // colour, then the bank as shown after the settlement ("17 black, Bank 1340").
 QString DrawAnnouncement(std::int32_t number, const QString& bank) {
-    const QString drawn = number == ZeroNumber    ? QStringLiteral("zero")
-                          : layout::IsRed(number) ? QStringLiteral("%1 red").arg(number)
-                                                  : QStringLiteral("%1 black").arg(number);
-    return QStringLiteral("%1, Bank %2").arg(drawn, bank);
+    QString drawn;
+    if (number == ZeroNumber)
+        drawn = QCoreApplication::translate("Announcements", "zero");
+    else if (layout::IsRed(number))
+        drawn = QCoreApplication::translate("Announcements", "%1 red").arg(number);
+    else
+        drawn = QCoreApplication::translate("Announcements", "%1 black").arg(number);
+    return QCoreApplication::translate("Announcements", "%1, Bank %2").arg(drawn, bank);
 }
 
 } // namespace
@@ -30,8 +36,9 @@ void TRoulette::SpinItClick() {
     Marker->SetTop(16);
     lblMoney->SetCaption(QString::number(GameState.Bank));
     memStat->Append(QStringLiteral("__________________"));
-    memStat->Append(GameState.RoundStake != 0 ? QStringLiteral("Total: %1 Euro").arg(GameState.RoundStake)
-                                              : QStringLiteral("No bet placed"));
+    memStat->Append(GameState.RoundStake != 0
+                        ? QCoreApplication::translate("BetLog", "Total: %1 Euro").arg(GameState.RoundStake)
+                        : QCoreApplication::translate("BetLog", "No bet placed"));
     memStat->Append(QStringLiteral("******************"));
     GameState.RoundStake = 0;
 }

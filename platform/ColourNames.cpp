@@ -1,5 +1,6 @@
 #include "platform/ColourNames.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -13,29 +14,29 @@ struct NamedColour {
 };
 
 constexpr auto BasicColours = std::to_array<NamedColour>({
-    {qRgb(0, 0, 0), "black"},
-    {qRgb(128, 0, 0), "maroon"},
-    {qRgb(0, 128, 0), "green"},
-    {qRgb(128, 128, 0), "olive"},
-    {qRgb(0, 0, 128), "navy"},
-    {qRgb(128, 0, 128), "purple"},
-    {qRgb(0, 128, 128), "teal"},
-    {qRgb(128, 128, 128), "gray"},
-    {qRgb(192, 192, 192), "silver"},
-    {qRgb(255, 0, 0), "red"},
-    {qRgb(0, 255, 0), "lime"},
-    {qRgb(255, 255, 0), "yellow"},
-    {qRgb(0, 0, 255), "blue"},
-    {qRgb(255, 0, 255), "fuchsia"},
-    {qRgb(0, 255, 255), "aqua"},
-    {qRgb(255, 255, 255), "white"},
+    {qRgb(0, 0, 0), QT_TRANSLATE_NOOP("Colours", "black")},
+    {qRgb(128, 0, 0), QT_TRANSLATE_NOOP("Colours", "maroon")},
+    {qRgb(0, 128, 0), QT_TRANSLATE_NOOP("Colours", "green")},
+    {qRgb(128, 128, 0), QT_TRANSLATE_NOOP("Colours", "olive")},
+    {qRgb(0, 0, 128), QT_TRANSLATE_NOOP("Colours", "navy")},
+    {qRgb(128, 0, 128), QT_TRANSLATE_NOOP("Colours", "purple")},
+    {qRgb(0, 128, 128), QT_TRANSLATE_NOOP("Colours", "teal")},
+    {qRgb(128, 128, 128), QT_TRANSLATE_NOOP("Colours", "gray")},
+    {qRgb(192, 192, 192), QT_TRANSLATE_NOOP("Colours", "silver")},
+    {qRgb(255, 0, 0), QT_TRANSLATE_NOOP("Colours", "red")},
+    {qRgb(0, 255, 0), QT_TRANSLATE_NOOP("Colours", "lime")},
+    {qRgb(255, 255, 0), QT_TRANSLATE_NOOP("Colours", "yellow")},
+    {qRgb(0, 0, 255), QT_TRANSLATE_NOOP("Colours", "blue")},
+    {qRgb(255, 0, 255), QT_TRANSLATE_NOOP("Colours", "fuchsia")},
+    {qRgb(0, 255, 255), QT_TRANSLATE_NOOP("Colours", "aqua")},
+    {qRgb(255, 255, 255), QT_TRANSLATE_NOOP("Colours", "white")},
 });
 
 } // namespace
 
 QString ColourName(const QColor& colour) {
     const auto named = std::ranges::find(BasicColours, colour.rgb(), &NamedColour::rgb);
-    return named == BasicColours.end() ? colour.name() : QString::fromLatin1(named->name);
+    return named == BasicColours.end() ? colour.name() : QCoreApplication::translate("Colours", named->name);
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include "platform/Error.h"
 #include "platform/MessageBoxes.h"
 
+#include <QCoreApplication>
+
 namespace platform {
 
 void Dispatch(MessageBoxes& boxes, const std::function<void()>& handler) noexcept {
@@ -13,7 +15,7 @@ void Dispatch(MessageBoxes& boxes, const std::function<void()>& handler) noexcep
     } catch (const std::exception& error) {
         boxes.ShowError(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
     } catch (...) {
-        boxes.ShowError(QStringLiteral("Unknown error."));
+        boxes.ShowError(QCoreApplication::translate("Errors", "Unknown error."));
     }
 }
 

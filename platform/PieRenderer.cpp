@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -183,11 +184,13 @@ QString ShareText(double value, double total) {
     if (text.endsWith(u'.')) {
         text.chop(1);
     }
+    // The default locale's decimal mark: the game makes its language the default.
+    text.replace(u'.', QLocale().decimalPoint());
     return text + QStringLiteral(" %");
 }
 
 QSizeF MarkBoxSize(const QFont& markFont) {
-    return TextBox(QFontMetricsF(markFont), QStringLiteral("88.88 %"));
+    return TextBox(QFontMetricsF(markFont), ShareText(88.88, 100));
 }
 
 QRectF MarkRect(const PieGeometry& geometry, double midDegrees, QSizeF box) {

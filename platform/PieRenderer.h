@@ -23,7 +23,8 @@ struct PieSlice {
 double ShareTotal(std::span<const PieSlice> slices);
 
 // A slice's share of the total as a mark shows it: "##0.## %", up to two
-// decimals with trailing zeros dropped ("66.67 %", "50 %", "0 %").
+// decimals with trailing zeros dropped ("66.67 %", "50 %", "0 %"), with the
+// default locale's decimal mark ("66,67 %" in German).
 QString ShareText(double value, double total);
 
 // How the tilted pie sits in its panel, in panel pixels.

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -88,22 +89,22 @@ FileError ErrorFor(int error, Access access, const QByteArray& path) {
     case ENOENT:
         // Only a file to be read can be missing itself; otherwise a folder of the path is.
         if (access == Access::Read && FolderExists(path))
-            return FileError(2, QStringLiteral("File not found"));
-        return FileError(3, QStringLiteral("Invalid filename"));
+            return FileError(2, QCoreApplication::translate("Errors", "File not found"));
+        return FileError(3, QCoreApplication::translate("Errors", "Invalid filename"));
     case ENOTDIR:
     case ENAMETOOLONG:
-        return FileError(3, QStringLiteral("Invalid filename"));
+        return FileError(3, QCoreApplication::translate("Errors", "Invalid filename"));
     case EMFILE:
     case ENFILE:
-        return FileError(4, QStringLiteral("Too many open files"));
+        return FileError(4, QCoreApplication::translate("Errors", "Too many open files"));
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-        return FileError(5, QStringLiteral("File access denied"));
+        return FileError(5, QCoreApplication::translate("Errors", "File access denied"));
     default:
         // Kept apart from the layer's own numbers (2 to 5, 106); the player sees the system's number.
-        return FileError(1000 + error, QStringLiteral("I/O error %1").arg(error));
+        return FileError(1000 + error, QCoreApplication::translate("Errors", "I/O error %1").arg(error));
     }
 }
 
@@ -217,7 +218,7 @@ std::optional<std::int32_t> TextReader::ReadInteger() {
         ++pos_;
     const auto value = ParseInteger(QByteArrayView(text_).sliced(start, pos_ - start));
     if (!value)
-        throw FileError(106, QStringLiteral("Invalid numeric input"));
+        throw FileError(106, QCoreApplication::translate("Errors", "Invalid numeric input"));
     return value;
 }
 

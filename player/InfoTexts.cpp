@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 #include "platform/Memo.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -8,18 +9,24 @@ namespace {
 // 10 points at 96 pixels per inch. The bet log keeps the larger font from then on.
 constexpr int kInfoFontPixels = 13;
 
+// The lines of words are translated; the asterisk lines and the address are the same in every language.
 constexpr std::array kPayoffLines = {
-    "One Number 35:1", "Column 2:1",   "Dozen 2:1",       "Red/Black 1:1",
-    "Even/Odd 1:1",    "Low/High 1:1", "***************",
+    QT_TRANSLATE_NOOP("InfoTexts", "One Number 35:1"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Column 2:1"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Dozen 2:1"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Red/Black 1:1"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Even/Odd 1:1"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Low/High 1:1"),
+    "***************",
 };
 
 constexpr std::array kAboutLines = {
     "****************",
-    "Roulette Game",
-    "Beta Version",
-    "Created by Halvorn",
+    QT_TRANSLATE_NOOP("InfoTexts", "Roulette Game"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Beta Version"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Created by Halvorn"),
     "****************",
-    "Report Bugs to:",
+    QT_TRANSLATE_NOOP("InfoTexts", "Report Bugs to:"),
     "roulette@example.org",
 };
 
@@ -27,7 +34,7 @@ void ShowInBetLog(platform::Memo& log, const auto& lines) {
     log.show();
     log.SetFontPixelSize(kInfoFontPixels);
     for (const char* line : lines)
-        log.Append(QString::fromLatin1(line));
+        log.Append(QCoreApplication::translate("InfoTexts", line));
 }
 
 } // namespace

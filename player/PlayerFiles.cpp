@@ -7,6 +7,7 @@
 #include "platform/RadioButton.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace player {
@@ -42,7 +43,8 @@ std::optional<std::int32_t> ReadBankFile() {
 std::int32_t CaptionInteger(const QString& caption) {
     const auto number = platform::ParseInteger(caption.toLocal8Bit());
     if (!number)
-        throw platform::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(caption));
+        throw platform::ConversionError(
+            QCoreApplication::translate("Errors", "'%1' is not a valid integer value").arg(caption));
     return *number;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/RadioButton.h"
 #include "player/PlayerFiles.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // New and Load end the automatic draws and mark the break in the history,
@@ -22,7 +24,8 @@ void StopDrawsAndMarkHistory(TRoulette& window) {
 void TRoulette::New1Click() {
     StopDrawsAndMarkHistory(*this);
     if (GameState.GameStarted) {
-        Platform().messages.Inform(QStringLiteral("Info: Please restart application first"));
+        Platform().messages.Inform(
+            QCoreApplication::translate("Messages", "Info: Please restart application first"));
         return;
     }
     Name1->hide();
@@ -37,7 +40,7 @@ void TRoulette::New1Click() {
 void TRoulette::PlayerNameChange() {
     Name1->hide();
     lblStart->Hide();
-    lblNew->SetCaption(QStringLiteral("Start"));
+    lblNew->SetCaption(QCoreApplication::translate("Form", "Start"));
 }
 
 // The new player's start. It does not mark the game started: until the first
@@ -62,7 +65,8 @@ void TRoulette::Load1Click() {
     PlayerName->hide();
     lblNew->Hide();
     if (GameState.GameStarted) {
-        Platform().messages.Inform(QStringLiteral("Error: Can not load file. Please restart program"));
+        Platform().messages.Inform(
+            QCoreApplication::translate("Messages", "Error: Can not load file. Please restart program"));
         return;
     }
     LoadPlayerName();
@@ -96,11 +100,11 @@ void TRoulette::lblStartClick() {
 
 void TRoulette::Player1Click() {
     if (!GameState.GameStarted) {
-        Platform().messages.Inform(QStringLiteral("Error: Nothing to Save"));
+        Platform().messages.Inform(QCoreApplication::translate("Messages", "Error: Nothing to Save"));
         return;
     }
     SaveBank();
-    Platform().messages.Inform(QStringLiteral("Saved"));
+    Platform().messages.Inform(QCoreApplication::translate("Messages", "Saved"));
 }
 
 // A failed save keeps the window open; the close box still ends the program,
@@ -109,6 +113,7 @@ void TRoulette::Leave1Click() {
     if (GameState.GameStarted)
         SaveBank();
     else
-        Platform().messages.Inform(QStringLiteral("Info: Save file failed, Application Closed"));
+        Platform().messages.Inform(
+            QCoreApplication::translate("Messages", "Info: Save file failed, Application Closed"));
     close();
 }

@@ -62,7 +62,7 @@ class ToolkitOptions : public testing::TestWithParam<ToolkitCase> {};
 
 TEST_P(ToolkitOptions, PassOnInQtsForm) {
     const CommandLine command = ParseCommandLine(Program(GetParam().arguments));
-    ASSERT_EQ(command.action, Action::Play) << GetParam().what << ": " << command.error;
+    ASSERT_EQ(command.action, Action::Play) << GetParam().what << ": " << ErrorText(command);
     EXPECT_EQ(command.toolkitArguments, Program(GetParam().toolkit)) << GetParam().what;
 }
 
@@ -97,7 +97,7 @@ class Refusals : public testing::TestWithParam<RefusalCase> {};
 TEST_P(Refusals, SayWhatIsWrong) {
     const CommandLine command = ParseCommandLine(Program(GetParam().arguments));
     EXPECT_EQ(command.action, Action::Refuse) << GetParam().what;
-    EXPECT_EQ(command.error, GetParam().error) << GetParam().what;
+    EXPECT_EQ(ErrorText(command), GetParam().error) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,10 @@ source "$(dirname "$(realpath "$0")")/expect.sh"
 program=${1:?usage: command_line.sh path/to/roulette version}
 version=${2:?usage: command_line.sh path/to/roulette version}
 program=$(realpath "$program")
+# The English texts, whatever the machine's language; Qt takes the language
+# from LANGUAGE even under LANG=C.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
 unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -11,6 +11,8 @@ launcher_dir=${2:?usage: launcher.sh path/to/build launcher-dir}
 source "$(dirname "$(realpath "$0")")/expect.sh"
 unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM XDG_DATA_HOME
 export LC_ALL=C.UTF-8
+# The game's English texts: Qt takes the language from LANGUAGE even under C.
+unset LANGUAGE
 work=$(mktemp -d)
 pid=
 trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT

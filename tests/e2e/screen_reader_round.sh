@@ -5,6 +5,10 @@
 #   screen_reader_round.sh path/to/roulette
 set -euo pipefail
 program=$(realpath "${1:?usage: screen_reader_round.sh path/to/roulette}")
+# The English names and announcements, whatever the machine's language; Qt
+# takes the language from LANGUAGE even under LANG=C.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
 here=$(dirname "$(realpath "$0")")
 launcher=/usr/libexec/at-spi-bus-launcher
 

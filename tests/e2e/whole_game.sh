@@ -8,6 +8,10 @@
 set -euo pipefail
 program=$(realpath "${1:?usage: whole_game.sh path/to/roulette [shots folder]}")
 shots=$(realpath -m "${2:-e2e-shots}")
+# The English texts, whatever the machine's language; Qt takes the language
+# from LANGUAGE even under LANG=C.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
 
 for tool in xvfb-run xdotool import convert tesseract; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }

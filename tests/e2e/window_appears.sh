@@ -4,6 +4,10 @@
 set -euo pipefail
 program=${1:?usage: window_appears.sh path/to/roulette}
 program=$(realpath "$program")
+# The English texts, whatever the machine's language; Qt takes the language
+# from LANGUAGE even under LANG=C.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
 
 if [[ -z "${ROULETTE_E2E_IN_X:-}" ]]; then
     export ROULETTE_E2E_IN_X=1

@@ -14,6 +14,10 @@ scale=${2:?scale}
 module=$(realpath "${3:?input module}")
 check=$(realpath "${4:?screenshot check}")
 shots=${5:-}
+# The English game whatever the machine's language; Qt takes the language
+# from LANGUAGE even under LANG=C.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
 
 work=$(mktemp -d)
 weston_pid= game_pid=

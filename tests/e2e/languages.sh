@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The real program in the desktop's language: under each language its window's
+# menus, as a screen reader reads them on the accessibility bus, the first line
+# of --help, and its line when there is no display; the C locale and a
+# language the game does not speak give today's English; LANGUAGE, LC_ALL and
+# LC_MESSAGES choose as they do for every Qt program.
+#   languages.sh path/to/roulette
+set -uo pipefail
+program=$(realpath "${1:?usage: languages.sh path/to/roulette}")
+here=$(dirname "$(realpath "$0")")
+
+for tool in dbus-run-session Xvfb /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
+done
+
+# A private session bus with the accessibility bus on it, and an X server.
+if [[ -z "${ROULETTE_E2E_ON_BUS:-}" ]]; then
+    export ROULETTE_E2E_ON_BUS=1
+    exec dbus-run-session -- "$0" "$program" 2> >(grep -v 'fd limit' >&2)
+fi
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+launcher=
+pid=
+trap 'kill $pid $launcher $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+launcher=$!
+cd "$work"
+
+english="Start: New, Load, Save, Close
+Statistics: Show, Hide, Random Numbers (Create, Stop)
+Info: Payoffs, About"
+german="Spiel: Neu, Laden, Speichern, Beenden
+Statistik: Anzeigen, Ausblenden, Zufallszahlen (Erzeugen, Anhalten)
+Info: Auszahlungen, Über"
+french="Jeu: Nouveau, Charger, Enregistrer, Quitter
+Statistiques: Afficher, Masquer, Numéros aléatoires (Générer, Arrêter)
+Infos: Paiements, À propos"
+spanish="Juego: Nuevo, Cargar, Guardar, Salir
+Estadísticas: Mostrar, Ocultar, Números aleatorios (Generar, Detener)
+Info: Pagos, Acerca de"
+italian="Gioco: Nuovo, Carica, Salva, Esci
+Statistiche: Mostra, Nascondi, Numeri casuali (Genera, Ferma)
+Info: Pagamenti, Informazioni"
+dutch="Spel: Nieuw, Laden, Opslaan, Afsluiten
+Statistieken: Tonen, Verbergen, Willekeurige getallen (Genereren, Stoppen)
+Info: Uitbetalingen, Over"
+
+# French sets a no-break space before its colons.
+french_usage=$'Utilisation\xc2\xa0: roulette [OPTION]...'
+
+passed=0 failed=0
+# check NAME EXPECTED-MENUS EXPECTED-USAGE VARIABLE=VALUE...: the menus of a
+# window started with only these of the language variables set, and the first
+# line of --help under the same.
+check() {
+    local name=$1 menus=$2 usage=$3 got help fault=
+    shift 3
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$@" QT_QPA_PLATFORM=xcb \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >/dev/null 2>&1 &
+    pid=$!
+    got=$(/usr/bin/python3 "$here/menu_names.py" "$pid" 2>&1)
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+    help=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$@" "$program" --help | head -n 1)
+    [[ $got == "$menus" ]] || fault+=" menus: $(tr '\n' '|' <<<"$got")"
+    [[ $help == "$usage" ]] || fault+=" --help begins: $help"
+    if [[ -z $fault ]]; then
+        echo "PASS $name"
+        passed=$((passed + 1))
+    else
+        echo "FAIL $name:$fault"
+        failed=$((failed + 1))
+    fi
+}
+
+check "C" "$english" "Usage: roulette [OPTION]..." LANG=C
+check "German" "$german" "Aufruf: roulette [OPTION]..." LANG=de_DE.UTF-8
+check "French" "$french" "$french_usage" LANG=fr_FR.UTF-8
+check "Spanish" "$spanish" "Uso: roulette [OPCIÓN]..." LANG=es_ES.UTF-8
+check "Italian" "$italian" "Uso: roulette [OPZIONE]..." LANG=it_IT.UTF-8
+check "Dutch" "$dutch" "Gebruik: roulette [OPTIE]..." LANG=nl_NL.UTF-8
+check "a language the game does not speak" "$english" "Usage: roulette [OPTION]..." LANG=ja_JP.UTF-8
+check "LANGUAGE under LANG=C" "$french" "$french_usage" LANG=C LANGUAGE=fr
+check "English first in LANGUAGE" "$english" "Usage: roulette [OPTION]..." LANG=de_DE.UTF-8 LANGUAGE=en:de
+check "LC_MESSAGES over LANG" "$dutch" "Gebruik: roulette [OPTIE]..." LANG=de_DE.UTF-8 LC_MESSAGES=nl_NL.UTF-8
+check "LC_ALL over all" "$spanish" "Uso: roulette [OPCIÓN]..." LANG=fr_FR.UTF-8 LC_MESSAGES=it_IT.UTF-8 LC_ALL=es_ES.UTF-8
+
+# Without a display the program says so in the player's language too.
+line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL \
+    -u LC_MESSAGES LANG=de_DE.UTF-8 XDG_RUNTIME_DIR="$work" "$program" 2>&1)
+if [[ $line == "roulette: keine Anzeige gefunden: weder DISPLAY noch WAYLAND_DISPLAY gesetzt" ]]; then
+    echo "PASS German, no display"
+    passed=$((passed + 1))
+else
+    echo "FAIL German, no display: $line"
+    failed=$((failed + 1))
+fi
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
