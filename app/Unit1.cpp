@@ -20,35 +20,34 @@
 
 namespace {
 
-QImage LoadJpeg(const QString& path) {
-    QFile file(path);
+// A picture's files: the form's own, and the same picture at twice the size
+// for high-density screens (neither QImage's loader nor the JPEG decoder looks
+// for an "@2x" file by itself).
+struct PictureFiles {
+    const char* normal;
+    const char* doubleSize;
+};
+
+PictureFiles FilesOf(form::PictureId id) {
+    switch (id) {
+    case form::PictureId::Table:
+        return {":/table.bmp", ":/table@2x.png"};
+    case form::PictureId::Wheel:
+        return {":/wheel.bmp", ":/wheel@2x.png"};
+    case form::PictureId::Start:
+        return {":/start.jpg", ":/start@2x.jpg"};
+    }
+    return {"", ""};
+}
+
+// The game decodes its JPEGs itself; QImage reads the rest.
+QImage LoadImageFile(const char* path) {
+    const QString name = QString::fromLatin1(path);
+    if (!name.endsWith(QLatin1String(".jpg"))) {
+        return QImage(name);
+    }
+    QFile file(name);
     return file.open(QIODevice::ReadOnly) ? platform::DecodeJpeg(file.readAll()) : QImage();
-}
-
-QImage LoadPicture(form::PictureId id) {
-    switch (id) {
-    case form::PictureId::Table:
-        return QImage(QStringLiteral(":/table.bmp"));
-    case form::PictureId::Wheel:
-        return QImage(QStringLiteral(":/wheel.bmp"));
-    case form::PictureId::Start:
-        return LoadJpeg(QStringLiteral(":/start.jpg"));
-    }
-    return {};
-}
-
-// The same pictures at twice the size, for high-density screens. Neither
-// QImage's loader nor the JPEG decoder looks for an "@2x" file by itself.
-QImage LoadDoubleSizePicture(form::PictureId id) {
-    switch (id) {
-    case form::PictureId::Table:
-        return QImage(QStringLiteral(":/table@2x.png"));
-    case form::PictureId::Wheel:
-        return QImage(QStringLiteral(":/wheel@2x.png"));
-    case form::PictureId::Start:
-        return LoadJpeg(QStringLiteral(":/start@2x.jpg"));
-    }
-    return {};
 }
 
 QString Text(const char* utf8) {
@@ -139,11 +138,11 @@ void TRoulette::BuildGraphicControls() {
                 if constexpr (std::is_same_v<Looks, form::PictureLooks>) {
                     auto [slot, fresh] = pictures.try_emplace(looks.picture);
                     if (fresh) {
-                        slot->second = LoadPicture(looks.picture);
+                        slot->second = LoadImageFile(FilesOf(looks.picture).normal);
                     }
                     return s.Add<platform::Picture>(
                         name, row.rect, row.visible, slot->second, looks.fit,
-                        [id = looks.picture] { return LoadDoubleSizePicture(id); });
+                        [id = looks.picture] { return LoadImageFile(FilesOf(id).doubleSize); });
                 } else if constexpr (std::is_same_v<Looks, form::ClickAreaLooks>) {
                     return s.Add<platform::ClickArea>(name, row.rect, row.visible);
                 } else if constexpr (std::is_same_v<Looks, form::ShapeLooks>) {
