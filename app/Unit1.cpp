@@ -250,13 +250,14 @@ void TRoulette::SetTabOrder() {
 void TRoulette::BuildMenu() {
     std::map<QString, QMenu*> menus;
     for (const form::MenuRow& row : form::Menu()) {
-        QMenu*& menu = menus[MenuCaption(row.menu)];
+        // Menus are found by their English captions, translated once for the bar.
+        QMenu*& menu = menus[Text(row.menu)];
         if (!menu) {
             menu = menuBar()->addMenu(MenuCaption(row.menu));
         }
         QMenu* target = menu;
         if (row.submenu) {
-            QMenu*& sub = menus[MenuCaption(row.menu) + QLatin1Char('/') + MenuCaption(row.submenu)];
+            QMenu*& sub = menus[Text(row.menu) + QLatin1Char('/') + Text(row.submenu)];
             if (!sub) {
                 sub = menu->addMenu(MenuCaption(row.submenu));
             }
