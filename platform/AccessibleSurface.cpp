@@ -1,6 +1,7 @@
 #include "platform/AccessibleSurface.h"
 
 #include "platform/AccessibleGraphic.h"
+#include "platform/AccessibleVisibility.h"
 #include "platform/Announcer.h"
 #include "platform/Surface.h"
 
@@ -140,7 +141,7 @@ void AccessibleSurface::ReportChanges() {
             continue;
         }
         if (now.showing != before.showing) {
-            Send(QAccessibleEvent(item, now.showing ? QAccessible::ObjectShow : QAccessible::ObjectHide));
+            ReportShown(item, now.showing);
         }
         if (now.enabled != before.enabled) {
             QAccessible::State changed;

@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/AccessibleSurface.h"
+#include "platform/AccessibleVisibility.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -56,6 +57,22 @@ void Surface::NoteAccessibleChange() {
             ReportAccessibleChanges(*this);
         },
         Qt::QueuedConnection);
+}
+
+// The widgets' show and hide reach a screen reader in full (see
+// AccessibleVisibility.h).
+void Surface::childEvent(QChildEvent* event) {
+    if (event->added() && event->child()->isWidgetType()) {
+        event->child()->installEventFilter(this);
+    }
+    QWidget::childEvent(event);
+}
+
+bool Surface::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        ReportWidgetVisible(static_cast<QWidget*>(watched), event->type() == QEvent::ShowToParent);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Surface::paintEvent(QPaintEvent* event) {

@@ -47,6 +47,8 @@ public:
     const std::vector<AccessibleItem>& AccessibleItems() const { return accessibleItems_; }
 
 protected:
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
