@@ -123,7 +123,7 @@ QAccessibleInterface* AccessibleSurface::childAt(int x, int y) const {
 AccessibleSurface::Seen AccessibleSurface::SeenNow(int index) const {
     const Surface& surface = *TheSurface();
     const AccessibleItem& item = surface.AccessibleItems()[index];
-    return {Showing(surface, item), Enabled(surface, item), ItemText(item)};
+    return {Showing(surface, item), Enabled(surface, item), ItemText(item), ItemName(item)};
 }
 
 void AccessibleSurface::ReportChanges() {
@@ -150,6 +150,9 @@ void AccessibleSurface::ReportChanges() {
         }
         if (now.text != before.text) {
             Send(QAccessibleTextUpdateEvent(item, 0, before.text, now.text));
+        }
+        if (now.name != before.name) {
+            Send(QAccessibleEvent(item, QAccessible::NameChanged));
         }
     }
 }

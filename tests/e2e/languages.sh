@@ -32,22 +32,22 @@ cd "$work"
 
 english="Start: New, Load, Save, Close
 Statistics: Show, Hide, Random Numbers (Create, Stop)
-Info: Payoffs, About"
+Info: Payoffs, About, Keys"
 german="Spiel: Neu, Laden, Speichern, Beenden
 Statistik: Anzeigen, Ausblenden, Zufallszahlen (Erzeugen, Anhalten)
-Info: Auszahlungen, Über"
+Info: Auszahlungen, Über, Tasten"
 french="Jeu: Nouveau, Charger, Enregistrer, Quitter
 Statistiques: Afficher, Masquer, Numéros aléatoires (Générer, Arrêter)
-Infos: Paiements, À propos"
+Infos: Paiements, À propos, Touches"
 spanish="Juego: Nuevo, Cargar, Guardar, Salir
 Estadísticas: Mostrar, Ocultar, Números aleatorios (Generar, Detener)
-Info: Pagos, Acerca de"
+Info: Pagos, Acerca de, Teclas"
 italian="Gioco: Nuovo, Carica, Salva, Esci
 Statistiche: Mostra, Nascondi, Numeri casuali (Genera, Ferma)
-Info: Pagamenti, Informazioni"
+Info: Pagamenti, Informazioni, Tasti"
 dutch="Spel: Nieuw, Laden, Opslaan, Afsluiten
 Statistieken: Tonen, Verbergen, Willekeurige getallen (Genereren, Stoppen)
-Info: Uitbetalingen, Over"
+Info: Uitbetalingen, Over, Toetsen"
 
 # French sets a no-break space before its colons.
 french_usage=$'Utilisation\xc2\xa0: roulette [OPTION]...'
