@@ -1,5 +1,6 @@
 #include "platform/Accessibility.h"
 
+#include "platform/AccessibleEvents.h"
 #include "platform/AccessibleSurface.h"
 #include "platform/AccessibleWidgets.h"
 #include "platform/Announcer.h"
@@ -37,6 +38,7 @@ QAccessibleInterface* PlatformInterface(const QString& className, QObject* objec
 
 void InstallAccessibleInterfaces() {
     QAccessible::installFactory(PlatformInterface);
+    InstallAccessibleEventFilter();
 }
 
 } // namespace platform

@@ -37,6 +37,10 @@ public:
     void SetFontPixelSize(int pixels);
     bool Visible() const { return isVisibleTo(parentWidget()); }
 
+    // While the game adds rows and the keyboard is elsewhere, the memo tells
+    // a screen reader of them itself, once a turn (see AccessibleEvents.h).
+    bool ReportsOwnRows() const { return appending_ && !hasFocus(); }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -52,6 +56,8 @@ private:
         auto operator<=>(const Place&) const = default;
     };
 
+    void NoteAddedRow(const QString& row);
+    void ReportAddedRows();
     void MoveOldRowsOut();
     void MoveRowsBackIn(qsizetype count);
     void MoveAllRowsBackIn() { MoveRowsBackIn(stored_.Size()); }
@@ -76,6 +82,9 @@ private:
     std::optional<Place> heldPosition_;
     bool hasLines_ = false;
     bool reshaping_ = false;
+    bool appending_ = false;
+    QStringList rowsToReport_; // added this turn, while the keyboard was elsewhere
+    bool reportPending_ = false;
 };
 
 } // namespace platform

@@ -45,28 +45,34 @@ start_desktop() {
 
 # Speech to a null sound device; Orca with a settings folder of its own and
 # its debug log written line by line, so that what it says can be waited for.
+# With "plain", Orca runs as a player runs it, without the log (which costs
+# it, and the game it asks, time); with no log to wait on, it is given ten
+# seconds to come up (it takes one or two).
 start_orca() {
     export HOME="$work/home"
     mkdir -p "$HOME" "$work/orca" "$work/speech-log"
     printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
     cp -r /etc/speech-dispatcher "$work/speech"
     sed -i 's/^#* *AudioOutputMethod .*/AudioOutputMethod "alsa"/' "$work/speech/speechd.conf"
-    cat >"$work/orca/orca-customizations.py" <<'EOF'
-import orca.debug
-if orca.debug.debugFile:
-    orca.debug.debugFile.reconfigure(line_buffering=True)
-EOF
+    printf '%s\n' 'import orca.debug' 'if orca.debug.debugFile:' \
+        '    orca.debug.debugFile.reconfigure(line_buffering=True)' >"$work/orca/orca-customizations.py"
     speech-dispatcher -s -t 0 -c unix_socket -S "$work/speech.sock" -C "$work/speech" -L "$work/speech-log" \
         >/dev/null 2>&1 &
     session_pids+=($!)
     disown
     until_within 20 test -S "$work/speech.sock" || { echo "FAIL: the speech server did not start"; return 1; }
     orca_log="$work/orca.log"
-    SPEECHD_ADDRESS="unix_socket:$work/speech.sock" orca -u "$work/orca" -d braille --debug-file "$orca_log" \
+    local debug=(--debug-file "$orca_log")
+    [[ ${1:-} == plain ]] && debug=()
+    SPEECHD_ADDRESS="unix_socket:$work/speech.sock" orca -u "$work/orca" -d braille "${debug[@]}" \
         >"$work/orca.out" 2>&1 &
     session_pids+=($!)
     disown
-    until_within 30 said_since 0 'Screen reader on' || { echo "FAIL: Orca did not start"; return 1; }
+    if [[ ${1:-} == plain ]]; then
+        sleep 10
+    else
+        until_within 30 said_since 0 'Screen reader on' || { echo "FAIL: Orca did not start"; return 1; }
+    fi
 }
 
 # What Orca has said, one utterance a line.
