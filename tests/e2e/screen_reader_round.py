@@ -264,6 +264,31 @@ def play():
         shown = str(number) if name == column else ""
         check(row == shown, f"{number} drawn: the last row of {name!r} reads {row!r}, not {shown!r}")
 
+    step("the random numbers: the history tells of each draw once, and nothing else is told")
+    history = ("Red numbers", "Zeros", "Black numbers")
+    told = []
+
+    def noted(event):
+        told.append((event.type, event.source.name))
+
+    for kind in ("object:text-changed", "object:text-caret-moved", "object:property-change:accessible-value",
+                 "object:property-change:accessible-description"):
+        pyatspi.Registry.registerEventListener(noted, kind)
+    pump(1.0)  # the game learns of the new listeners
+    zeros = find_one(client, pyatspi.ROLE_TEXT, "Zeros")
+    rows_before = len(text_of(zeros).split("\n"))
+    del told[:]
+    do(find_one(frame, pyatspi.ROLE_MENU_ITEM, "Create"), "Press")
+    pump(4.0)
+    do(find_one(frame, pyatspi.ROLE_MENU_ITEM, "Stop"), "Press")
+    pump(1.0)
+    draws = len(text_of(zeros).split("\n")) - rows_before
+    check(draws >= 5, f"the random numbers drew {draws} numbers in 4 s")
+    changes = [name for kind, name in told if kind.startswith("object:text-changed") and name in history]
+    check(0 < len(changes) <= draws, f"{draws} draws told {len(changes)} changes of the history")
+    others = [(kind, name) for kind, name in told if not kind.startswith("object:text-changed")]
+    check(not others, f"the random numbers told {len(others)} other events, as {others[:3]}")
+
 
 def main():
     started = time.monotonic()
