@@ -4,6 +4,7 @@
 // chips have keys; what a screen reader is told of the focus and of each bet;
 // and a focus ring that only the keyboard ever shows.
 
+#include "game/TableLayout.h"
 #include "platform/AccessibleItem.h"
 #include "platform/Announcer.h"
 #include "platform/EditBox.h"
@@ -258,7 +259,13 @@ TEST_F(KeyboardGameTest, TheFocusRingShowsOnlyWhileTheKeyboardIsUsed) {
     Key(Qt::Key_Down);
     const QImage ringed = Client().grab().toImage();
     EXPECT_NE(ringed, withoutFocus);
-    EXPECT_EQ(FocusedItemName(), "Bet on 1st 12");
+    ASSERT_EQ(FocusedItemName(), "Bet on 1st 12");
+    // The ring runs round the field as the picture draws it, through its corners.
+    for (const QPointF corner :
+         tablelayout::FieldOutline(tablelayout::Perspective().transform, Dozen1Field)) {
+        EXPECT_NE(ringed.pixel(corner.toPoint()), withoutFocus.pixel(corner.toPoint()))
+            << corner.x() << ", " << corner.y();
+    }
 
     ClickAt(650, 420); // the felt beside the table, which takes no bet
     EXPECT_EQ(Client().grab().toImage(), withoutFocus) << "the mouse hides the ring";
