@@ -77,7 +77,7 @@ start_orca() {
 
 # What Orca has said, one utterance a line.
 spoken() {
-    grep -a 'SPEECH OUTPUT: ' "$orca_log" 2>/dev/null | sed "s/^.*SPEECH OUTPUT: '//; s/'[[{].*$//"
+    grep -a 'SPEECH OUTPUT: ' "$orca_log" 2>/dev/null | sed "s/^.*SPEECH OUTPUT: '//; s/' *[[{].*$//"
 }
 spoken_count() { spoken | wc -l; }
 
