@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "game/ClearTable.h"
 #include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
@@ -17,6 +18,17 @@ void StopDrawsAndMarkHistory(TRoulette& window) {
     window.Timer7.SetEnabled(false);
     for (platform::Memo* column : {window.memLines, window.MemLines2, window.MemLines3})
         column->Append(QStringLiteral("**"));
+}
+
+// A new or loaded player sits down at an empty table with a bank of its own.
+// The stakes left on the table were charged to the bank being replaced, so
+// they go with it: nothing is refunded into the new bank, and they count in
+// no SPIN's total. The bet log keeps its lines.
+void SeatPlayer(TRoulette& window, std::int32_t bank) {
+    ClearTable(window);
+    window.GameState.RoundStake = 0;
+    window.lblMoney->SetCaption(QString::number(bank));
+    window.GameState.Bank = bank;
 }
 
 } // namespace
@@ -56,8 +68,7 @@ void TRoulette::lblNewClick() {
     gambler->SetCaption(PlayerName->Text());
     player::WritePlayerFile(PlayerName->Text());
     HideStartControls();
-    lblMoney->SetCaption(QStringLiteral("1000"));
-    GameState.Bank = player::CaptionInteger(lblMoney->Caption());
+    SeatPlayer(*this, 1000);
 }
 
 void TRoulette::Load1Click() {
@@ -92,10 +103,9 @@ void TRoulette::lblStartClick() {
     GameState.GameStarted = true;
     ShowGameControls();
     HideStartControls();
-    if (Name1->Checked()) {
-        lblMoney->SetCaption(QString::number(GameState.LoadedBank));
-        GameState.Bank = GameState.LoadedBank;
-    }
+    // Without the name the player already at the table plays on, stakes and all.
+    if (Name1->Checked())
+        SeatPlayer(*this, GameState.LoadedBank);
 }
 
 void TRoulette::Player1Click() {

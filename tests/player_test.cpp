@@ -2,6 +2,7 @@
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
+#include "support/ClockReadings.h"
 #include "support/FileConditions.h"
 #include "support/WindowFixture.h"
 
@@ -415,6 +416,63 @@ TEST_F(PlayerTest, LoadedBankReplacesTheNewPlayersThousand) {
     EXPECT_EQ(Window().GameState.Bank, 2500);
     EXPECT_EQ(Window().gambler->Caption(), "Ann");
 }
+
+// ---- a new or loaded player at a table with stakes on it ----
+
+// Ann stakes her whole 1000 on red, two chips of 500, then a player takes
+// the seat before any SPIN: a new one, or the saved one loaded by name. The
+// stakes went with Ann's bank: the player starts on an empty table with a
+// bank of its own, and a red number pays nothing. Load without the name is
+// Ann playing on, so her stakes stay.
+struct SeatCase {
+    const char* what;
+    bool load;
+    bool chooseName;
+    std::int32_t bank;         // after the start
+    bool stakesStay;           // Ann's 1000 still on red
+    std::int32_t bankAfterRed; // after a red number is drawn and settled
+
+    friend void PrintTo(const SeatCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class Seat : public PlayerTest, public testing::WithParamInterface<SeatCase> {};
+
+TEST_P(Seat, TakesTheStakesOffTheTableWithTheBankTheyCameFrom) {
+    const SeatCase& c = GetParam();
+    Put("index.txt", "Bob\r\n");
+    Put("money.txt", "1000\r\n");
+    StartNewPlayer(QString("Ann"));
+    Click(Window().bet500);
+    Click(Window().red);
+    Click(Window().red);
+    ASSERT_EQ(Window().GameState.Bank, 0);
+    const QStringList log = Window().memStat->Lines();
+
+    if (c.load)
+        StartLoadedPlayer(c.chooseName);
+    else
+        StartNewPlayer(QString("Bob"));
+    EXPECT_TRUE(messages.shown.empty()) << c.what;
+    EXPECT_EQ(Window().GameState.Bank, c.bank) << c.what;
+    EXPECT_EQ(Window().lblMoney->Caption(), QString::number(c.bank));
+    EXPECT_EQ(Window().GameState.Stakes.at(RedField), c.stakesStay ? 1000 : 0);
+    EXPECT_EQ(Window().BetMarker(44)->Visible(), c.stakesStay) << "the marker on red";
+    EXPECT_EQ(Window().memStat->Lines(), log) << "the log keeps its lines";
+
+    Spin();
+    EXPECT_EQ(Window().memStat->Lines().value(Window().memStat->LineCount() - 2),
+              QString(c.stakesStay ? "Total: 1000 Euro" : "No bet placed"));
+    clock.Set(ClockReadingDrawing(1));
+    Window().DrawNumber();
+    Window().SettleRound();
+    EXPECT_EQ(Window().GameState.Bank, c.bankAfterRed) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerFlow, Seat,
+                         testing::Values(SeatCase{"New", false, false, 1000, false, 1000},
+                                         SeatCase{"Load by name", true, true, 1000, false, 1000},
+                                         SeatCase{"Load without the name", true, false, 0, true, 2000}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // Every automatic draw checks the no-chip button of the same radio group, so
 // Start then needs the name clicked again.

@@ -304,8 +304,9 @@ std::function<void(TRoulette&)> Bet(Handler field, int chips = 1) {
 const auto Ten = Chip(&R::bet10);
 const auto FiveHundred = Chip(&R::bet500);
 const auto NoChip = Chip(&R::buff);
-// A bank file holding a negative number, loaded after the bets: the next
-// tick of the once-a-second timer puts the bank back to zero.
+// A bank file holding a negative number, loaded after the bets: the loaded
+// player sits at an empty table, and the next tick of the once-a-second
+// timer puts the bank back to zero.
 const std::function<void(TRoulette&)> LoadANegativeBankAndLetASecondPass = [](TRoulette& w) {
     QFile bank("money.txt");
     ASSERT_TRUE(bank.open(QIODevice::WriteOnly));
@@ -350,10 +351,10 @@ INSTANTIATE_TEST_SUITE_P(
             {FiveHundred, Bet(&R::num7Click), NoChip, FiveHundred, Bet(&R::redClick), NoChip, FiveHundred},
             7,
             18000 + 1000},
-        RoundCase{"TheOverdraftStepBeforeTheDraw",
+        RoundCase{"ALoadedNegativeBankBeforeTheDraw",
                   {Ten, Bet(&R::num7Click), LoadANegativeBankAndLetASecondPass},
                   7,
-                  360},
+                  0},
         RoundCase{"BetsBeyondTheBankThenASecond",
                   {FiveHundred, Bet(&R::redClick), Bet(&R::blackClick), Bet(&R::redClick),
                    [](TRoulette& w) { w.Timer5Timer(); }},
