@@ -121,7 +121,7 @@ void TRoulette::SettleRound() {
     PayWinningFields(*this);
 
     ClearTable(*this);
-    // Clears the chip choice; when buff was not yet checked its handler stops the spin's end test.
+    // Clears the chip choice; a spin in progress runs on to its own end.
     buff->Check();
 }
 

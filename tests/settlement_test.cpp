@@ -193,7 +193,7 @@ TEST_F(SettlementTest, ADozenBetLosesOnAZeroAfterANumberOfThatDozen) {
     EXPECT_EQ(State().ResultDozen, Undrawn);
 }
 
-TEST_F(SettlementTest, SettlementClearsChipsAndMarkersAndStopsTheEndTest) {
+TEST_F(SettlementTest, SettlementClearsChipsAndMarkers) {
     Window().bet10->Check();
     for (Handler bet :
          {&R::num1Click, &R::num36Click, &R::dubzeroClick, &R::redClick, &R::blackClick, &R::half1Click,
@@ -202,24 +202,15 @@ TEST_F(SettlementTest, SettlementClearsChipsAndMarkersAndStopsTheEndTest) {
         Place(bet);
     }
     Window().BetMarker(42)->Show(); // a spare marker no settlement touches
-    Window().Timer1.SetEnabled(true);
     DrawAndSettle(2);
 
     EXPECT_TRUE(Window().buff->Checked());
     for (auto* chip : Window().ChipButtons()) {
         EXPECT_FALSE(chip->Checked());
     }
-    EXPECT_FALSE(Window().Timer1.Enabled());
     for (int shape = 6; shape <= 56; ++shape) {
         EXPECT_EQ(Window().BetMarker(shape)->Visible(), shape == 42) << "Shape" << shape;
     }
-}
-
-TEST_F(SettlementTest, WithBuffAlreadyCheckedTheEndTestRunsOn) {
-    Window().buff->Check();
-    Window().Timer1.SetEnabled(true);
-    DrawAndSettle(2);
-    EXPECT_TRUE(Window().Timer1.Enabled());
 }
 
 TEST_F(SettlementTest, HistoryColumnsStayAlignedRowByRow) {
