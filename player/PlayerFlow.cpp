@@ -98,8 +98,7 @@ void TRoulette::Name1Click() {
 void TRoulette::lblStartClick() {
     if (GameState.GameStarted || (!Name1->Checked() && lblMoney->Caption().isEmpty()))
         return;
-    if (const auto bank = player::ReadBankFile())
-        GameState.LoadedBank = *bank;
+    GameState.LoadedBank = player::ReadBankFile();
     GameState.GameStarted = true;
     ShowGameControls();
     HideStartControls();

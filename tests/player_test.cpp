@@ -261,20 +261,21 @@ TEST_P(LoadedBank, IsTheFirstNumberOfTheLastLine) {
     EXPECT_EQ(Window().gambler->Caption(), "Player1");
 }
 
-INSTANTIATE_TEST_SUITE_P(BankFile, LoadedBank,
-                         testing::Values(BankCase{"250 without an end", "250", 250},
-                                         BankCase{"two lines", "100\r\n200\r\n", 200},
-                                         BankCase{"two on one line", "100 200\r\n", 100},
-                                         BankCase{"a trailing blank line", "1000\r\n\r\n", 1000},
-                                         BankCase{"trailing blanks", "1000\r\n  \t \r\n ", 1000},
-                                         BankCase{"an empty file", "", 0},
-                                         BankCase{"the lowest value", "-2147483648\r\n", INT32_MIN},
-                                         BankCase{"$FF", "$FF", 255}, BankCase{"0x10", "0x10\r\n", 16},
-                                         BankCase{"Ctrl-Z ends the text",
-                                                  "300\r\n\x1A"
-                                                  "400\r\n",
-                                                  300}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    BankFile, LoadedBank,
+    testing::Values(BankCase{"250 without an end", "250", 250}, BankCase{"two lines", "100\r\n200\r\n", 200},
+                    BankCase{"two on one line", "100 200\r\n", 100},
+                    BankCase{"a trailing blank line", "1000\r\n\r\n", 1000},
+                    BankCase{"trailing blanks", "1000\r\n  \t \r\n ", 1000},
+                    BankCase{"empty lines after the number", "1500\r\n\r\n\r\n", 1500},
+                    BankCase{"a NUL after the number", QByteArray("1500\r\n\0", 7), 1500},
+                    BankCase{"the lowest value", "-2147483648\r\n", INT32_MIN}, BankCase{"$FF", "$FF", 255},
+                    BankCase{"0x10", "0x10\r\n", 16},
+                    BankCase{"Ctrl-Z ends the text",
+                             "300\r\n\x1A"
+                             "400\r\n",
+                             300}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct BankErrorCase {
     const char* what;
@@ -310,6 +311,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BankErrorCase{"12abc", QByteArray("12abc\r\n"), "Invalid numeric input."},
                     BankErrorCase{"above the range", QByteArray("2147483648\r\n"), "Invalid numeric input."},
                     BankErrorCase{"a bad second line", QByteArray("100\r\nabc\r\n"),
+                                  "Invalid numeric input."},
+                    BankErrorCase{"an empty file", QByteArray(""), "Invalid numeric input."},
+                    BankErrorCase{"blanks only", QByteArray(" \t\r\n  \r\n"), "Invalid numeric input."},
+                    BankErrorCase{"a NUL", QByteArray("\0", 1), "Invalid numeric input."},
+                    BankErrorCase{"nothing before Ctrl-Z",
+                                  QByteArray("\x1A"
+                                             "1000\r\n"),
                                   "Invalid numeric input."}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
