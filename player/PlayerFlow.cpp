@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 #include "game/ClearTable.h"
 #include "platform/EditBox.h"
+#include "platform/Error.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/MessageBoxes.h"
@@ -8,6 +9,7 @@
 #include "player/PlayerFiles.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace {
 
@@ -57,7 +59,9 @@ void TRoulette::PlayerNameChange() {
 
 // The new player's start. It does not mark the game started: until the first
 // SPIN the player may still choose New or Load. Once the game is started, a
-// name entry left over the game screen starts nobody.
+// name entry left over the game screen starts nobody. A name that cannot be
+// saved costs the player only the name on the next Load: the game starts
+// with its 1000 all the same, and then the error box says why.
 void TRoulette::lblNewClick() {
     if (GameState.GameStarted)
         return;
@@ -66,9 +70,18 @@ void TRoulette::lblNewClick() {
     ShowGameControls();
     HideStartControls();
     gambler->SetCaption(PlayerName->Text());
-    player::WritePlayerFile(PlayerName->Text());
+    std::optional<platform::FileError> unsaved;
+    try {
+        player::WritePlayerFile(PlayerName->Text());
+    } catch (const platform::FileError& error) {
+        unsaved = error;
+    }
     HideStartControls();
     SeatPlayer(*this, 1000);
+    if (unsaved)
+        throw platform::FileError(
+            unsaved->Code(),
+            QCoreApplication::translate("Errors", "Could not save the name: %1").arg(unsaved->Text()));
 }
 
 void TRoulette::Load1Click() {

@@ -155,19 +155,46 @@ TEST_F(PlayerTest, NewPlayerStartResetsOnlyTheRedAndBlackCounters) {
     EXPECT_EQ(state.HighCount, 10);
 }
 
-TEST_F(PlayerTest, AFailedPlayerFileKeepsTheEarlierStepsOnly) {
-    ASSERT_TRUE(QDir().mkdir(PathOf("index.txt")));
+// Where the player file cannot be written, the new player still plays with
+// 1000; the error box says that the name was not saved, and why.
+class UnsavedName : public PlayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(UnsavedName, StartsThePlayerWith1000AndSaysSo) {
+    const bool readOnlyFolder = GetParam();
+    if (!readOnlyFolder) {
+        ASSERT_TRUE(QDir().mkdir(PathOf("index.txt")));
+    }
+    ASSERT_EQ(::chmod(PathOf(".").toLocal8Bit().constData(), readOnlyFolder ? 0555 : 0777), 0);
     Window().GameState.RedCount = 3;
+    Unprivileged user;
+    ASSERT_FALSE(user.Failed());
     StartNewPlayer(QString("Ann"));
 
-    EXPECT_EQ(Errors(), QStringList{"File access denied."});
+    EXPECT_EQ(Errors(), QStringList{"Could not save the name: File access denied."});
     EXPECT_TRUE(OnGameScreen());
+    EXPECT_TRUE(StartControlsHidden());
     EXPECT_EQ(Window().GameState.RedCount, 0);
     EXPECT_EQ(Window().gambler->Caption(), "Ann");
-    EXPECT_EQ(Window().lblMoney->Caption(), "");
-    EXPECT_EQ(Window().GameState.Bank, 0);
-    EXPECT_TRUE(QFileInfo(PathOf("index.txt")).isDir());
+    EXPECT_EQ(Window().lblMoney->Caption(), "1000");
+    EXPECT_EQ(Window().GameState.Bank, 1000);
+    EXPECT_EQ(QFileInfo(PathOf("index.txt")).isDir(), !readOnlyFolder);
+
+    // The player plays on: a chip is taken, and after a SPIN Save writes the
+    // bank where the folder lets it, and says why where it does not.
+    Click(Window().bet10);
+    EXPECT_TRUE(Window().bet10->Checked());
+    Spin();
+    Menu(Window().Player1);
+    if (readOnlyFolder) {
+        EXPECT_EQ(Errors().value(1), "File access denied.");
+    } else {
+        EXPECT_EQ(Infos(), QStringList{"Saved"});
+        EXPECT_EQ(Get("money.txt"), "1000\r\n");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayerFile, UnsavedName, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ReadOnlyFolder" : "FolderInItsPlace"; });
 
 // ---- the load offer ----
 

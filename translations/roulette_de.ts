@@ -398,6 +398,10 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige Ganzzahl</translation>
     </message>
+    <message>
+        <source>Could not save the name: %1</source>
+        <translation>Der Name konnte nicht gespeichert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

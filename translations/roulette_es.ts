@@ -397,6 +397,10 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un número entero válido</translation>
     </message>
+    <message>
+        <source>Could not save the name: %1</source>
+        <translation>No se pudo guardar el nombre: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

@@ -398,6 +398,10 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
+    <message>
+        <source>Could not save the name: %1</source>
+        <translation>Impossible d&apos;enregistrer le nom&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

@@ -397,6 +397,10 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» non è un numero intero valido</translation>
     </message>
+    <message>
+        <source>Could not save the name: %1</source>
+        <translation>Impossibile salvare il nome: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

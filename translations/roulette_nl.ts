@@ -397,6 +397,10 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
+    <message>
+        <source>Could not save the name: %1</source>
+        <translation>De naam kon niet worden opgeslagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
