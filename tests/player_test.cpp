@@ -242,6 +242,18 @@ TEST_F(PlayerTest, TheTypedNameComesBackOnLoad) {
     EXPECT_EQ(Window().Name1->Caption(), name);
 }
 
+// A name pasted or set with line breaks is saved as the one line the box
+// shows, and Load offers all of it.
+TEST_F(PlayerTest, ANameWithLineBreaksIsSavedAndOfferedWhole) {
+    Menu(Window().New1);
+    Window().PlayerName->setText("Ann\r\nLee\nKim");
+    Click(Window().lblNew);
+    EXPECT_EQ(Get("index.txt"), "Ann Lee Kim\r\n");
+    EXPECT_EQ(Window().gambler->Caption(), "Ann Lee Kim");
+    Menu(Window().Load1);
+    EXPECT_EQ(Window().Name1->Caption(), "Ann Lee Kim");
+}
+
 TEST_F(PlayerTest, AMissingPlayerFileLeavesAnEmptyOfferAndLoadCanBeTriedAgain) {
     Menu(Window().Load1);
     EXPECT_EQ(Errors(), QStringList{"File not found."});
