@@ -362,6 +362,10 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>no hay pantalla: ni DISPLAY ni WAYLAND_DISPLAY están definidas</translation>
     </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>no se puede abrir la pantalla %1</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

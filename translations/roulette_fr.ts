@@ -363,6 +363,10 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>aucun affichage trouvé&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
     </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage %1</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
