@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,28 @@ using PathExists = std::function<bool(const std::string& path)>;
 bool NoDisplayFound(const std::vector<std::string>& toolkitArguments, const ReadVariable& variable,
                     const PathExists& exists);
 
+// Whether something answers where a display is reached: an X server at a
+// display name (":0", "host:1.0"), a Wayland compositor at a socket's path.
+struct DisplayProbes {
+    std::function<bool(const std::string& display)> xServerAnswers;
+    std::function<bool(const std::string& path)> compositorAnswers;
+};
+
+// Where displays are named but none answers, Qt aborts with the same long
+// message. This tries each display Qt may open the window on, as Qt would
+// reach it: the X display of -display or DISPLAY; the Wayland socket of
+// WAYLAND_DISPLAY, or wayland-0, in XDG_RUNTIME_DIR (or the path it names).
+// Where a platform is chosen, only its own displays count. When none of them
+// answers: the name to report, the first named in the order Qt tries them
+// (Wayland first where WAYLAND_DISPLAY is set), or empty when none was named.
+// Nothing when one answers, a Wayland socket was handed over (WAYLAND_SOCKET),
+// or a platform was chosen that needs no display of these two kinds.
+std::optional<std::string> UnansweredDisplay(const std::vector<std::string>& toolkitArguments,
+                                             const ReadVariable& variable, const DisplayProbes& probes);
+
 // The line for standard error when no display is found, in the language of
 // the translation installed in the application.
 std::string NoDisplayText();
+
+// The line for standard error when the display named does not answer.
+std::string CannotOpenDisplayText(const std::string& display);

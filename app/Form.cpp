@@ -479,7 +479,8 @@ const auto windowedControls = std::to_array<WindowedRow>({
      {160, 628, 17, 18},
      false,
      RadioLooks{Lime, TextColour, SansSerif13, "buff", &TRoulette::buff},
-     &TRoulette::buffClick,
+     // Clearing the chip choice does nothing more: a spin runs on to its own end.
+     nullptr,
      QT_TRANSLATE_NOOP("Form", "No chip")},
 });
 

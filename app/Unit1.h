@@ -163,7 +163,6 @@ public:
     void bet50Click();
     void bet100Click();
     void bet500Click();
-    void buffClick();
     std::optional<std::int32_t> ChargeChip();
     void PayOut(std::int32_t stake, std::int32_t factor);
     void CheckOverdraft();

@@ -1,6 +1,7 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/DisplaySockets.h"
 #include "app/Translation.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
@@ -60,8 +61,8 @@ int Print(std::ostream& stream, const std::string& text, int exitCode) {
 
 // Answers --help, --version, refused arguments or the lack of a display in
 // the desktop's language, with an application object for the translation but
-// no window.
-int Answer(int& argc, char** argv, const CommandLine& command) {
+// no window. A display named that does not answer is said by its name.
+int Answer(int& argc, char** argv, const CommandLine& command, const std::string& unanswered = {}) {
     const QCoreApplication app(argc, argv);
     const Translation translation(GameLanguage(QLocale::system().uiLanguages()));
     switch (command.action) {
@@ -74,10 +75,13 @@ int Answer(int& argc, char** argv, const CommandLine& command) {
     case CommandLine::Action::Play:
         break;
     }
-    return Print(std::cerr, NoDisplayText(), 1);
+    return Print(std::cerr, unanswered.empty() ? NoDisplayText() : CannotOpenDisplayText(unanswered), 1);
 }
 
-bool DisplayFound(const std::vector<std::string>& toolkitArguments) {
+// Why the window cannot be opened, found before Qt is asked: nothing when a
+// display may take it; else the display named that does not answer, or
+// empty when none is named.
+std::optional<std::string> NoWindowDisplay(const std::vector<std::string>& toolkitArguments) {
     const auto variable = [](const char* name) {
         const char* value = std::getenv(name);
         return std::string(value ? value : "");
@@ -86,7 +90,9 @@ bool DisplayFound(const std::vector<std::string>& toolkitArguments) {
         std::error_code ignored;
         return std::filesystem::exists(path, ignored);
     };
-    return !NoDisplayFound(toolkitArguments, variable, exists);
+    if (NoDisplayFound(toolkitArguments, variable, exists))
+        return std::string();
+    return UnansweredDisplay(toolkitArguments, variable, {XServerAnswers, UnixSocketAnswers});
 }
 
 } // namespace
@@ -95,7 +101,10 @@ bool DisplayFound(const std::vector<std::string>& toolkitArguments) {
 // work without a display.
 int main(int argc, char** argv) {
     CommandLine command = ParseCommandLine({argv, argv + argc});
-    if (command.action == CommandLine::Action::Play && DisplayFound(command.toolkitArguments))
+    if (command.action != CommandLine::Action::Play)
+        return Answer(argc, argv, command);
+    const std::optional<std::string> unanswered = NoWindowDisplay(command.toolkitArguments);
+    if (!unanswered)
         return Play(std::move(command.toolkitArguments));
-    return Answer(argc, argv, command);
+    return Answer(argc, argv, command, *unanswered);
 }

@@ -70,13 +70,6 @@ void TRoulette::bet500Click() {
     ChooseChip(*this, bet500, 500);
 }
 
-// Clearing the chip choice also stops the spin's end test.
-void TRoulette::buffClick() {
-    if (buff->Checked()) {
-        Timer1.SetEnabled(false);
-    }
-}
-
 // A bet takes the checked chip's value from the bank, but never more than the
 // bank holds: a chip it cannot cover is refused with the refusal line and the
 // chip stays chosen. With no chip checked nothing is charged. Returns what was

@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "game/ClearTable.h"
 #include "game/NumberLayout.h"
 #include "game/ResultHistory.h"
 #include "game/Saturating.h"
@@ -119,10 +120,14 @@ void TRoulette::SettleRound() {
     ClassifyDozen(state, number);
     PayWinningFields(*this);
 
-    state.Stakes.fill(0);
-    // Clears the chip choice; when buff was not yet checked its handler stops the spin's end test.
+    ClearTable(*this);
+    // Clears the chip choice; a spin in progress runs on to its own end.
     buff->Check();
-    HideBetMarkers(*this);
+}
+
+void ClearTable(TRoulette& window) {
+    window.GameState.Stakes.fill(0);
+    HideBetMarkers(window);
 }
 
 void TRoulette::CountOutcome(std::int32_t colour, std::int32_t parity, std::int32_t column) {

@@ -1,10 +1,12 @@
 #include "platform/Accessibility.h"
 
 #include "platform/AccessibleEvents.h"
+#include "platform/AccessibleMemo.h"
 #include "platform/AccessibleSurface.h"
 #include "platform/AccessibleWidgets.h"
 #include "platform/Announcer.h"
 #include "platform/ChartPanel.h"
+#include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
 
@@ -30,6 +32,9 @@ QAccessibleInterface* PlatformInterface(const QString& className, QObject* objec
     }
     if (Is<Announcer>(className)) {
         return new AccessibleAnnouncer(*static_cast<Announcer*>(object));
+    }
+    if (Is<Memo>(className)) {
+        return new AccessibleMemo(*static_cast<Memo*>(object));
     }
     return nullptr;
 }

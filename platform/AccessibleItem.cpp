@@ -35,7 +35,14 @@ QRect Extents(const AccessibleItem& item) {
     for (const GraphicControl* part : item.parts) {
         extents |= part->Rect();
     }
-    return extents;
+    const QPoint centre = extents.center();
+    if (item.parts.empty() || std::ranges::any_of(item.parts, [centre](const auto* part) {
+            return part->Rect().contains(centre);
+        })) {
+        return extents;
+    }
+    const auto area = [](const GraphicControl* part) { return part->Rect().width() * part->Rect().height(); };
+    return (*std::ranges::max_element(item.parts, {}, area))->Rect();
 }
 
 std::optional<QPoint> PressPoint(const Surface& surface, const AccessibleItem& item) {

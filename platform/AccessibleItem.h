@@ -29,7 +29,11 @@ struct AccessibleItem {
     std::function<QString()> describe = {};
 };
 
-// The rectangle of all its parts, in the surface's coordinates.
+// Where it lies, in the surface's coordinates: the rectangle of all its parts
+// where its centre falls on one of them. Parts that meet only at a corner
+// (the zero's two areas) leave the centre of that rectangle on neither, and
+// a reader that clicks there would miss; such an item lies where its largest
+// part does (the first of equal ones).
 QRect Extents(const AccessibleItem& item);
 
 // Where a press clicks: the centre of its extents if a click there reaches one

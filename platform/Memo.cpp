@@ -1,5 +1,7 @@
 #include "platform/Memo.h"
 
+#include "platform/EditLimits.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
@@ -13,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +32,13 @@ constexpr int NearStart = KeptRows / 2;
 template <typename Slot> void Redirect(QAction& action, QObject* receiver, Slot slot) {
     QObject::disconnect(&action, &QAction::triggered, nullptr, nullptr);
     QObject::connect(&action, &QAction::triggered, receiver, slot);
+}
+
+// Whether a key types its text, as the text widget takes keys.
+bool TypesText(const QKeyEvent& event) {
+    const QString text = event.text();
+    return !text.isEmpty() && (text.front().isPrint() || text.front() == u'\t') &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
 }
 
 } // namespace
@@ -50,6 +60,9 @@ Memo::Memo(QWidget* parent, const QString& name, QRect rect, const Looks& looks)
     setTabChangesFocus(true);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Memo::ViewMoved);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &Memo::ScrollActionTaken);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int from, int, int added) { NoteChange(from, added); });
+    connect(document(), &QTextDocument::contentsChanged, this, &Memo::CutLongRows);
 }
 
 void Memo::Append(const QString& line) {
@@ -343,6 +356,11 @@ void Memo::keyPressEvent(QKeyEvent* event) {
         } else {
             BringBackHeldEnds();
         }
+        // A full row takes no more characters.
+        if (TypesText(*event) && Fitted(textCursor(), event->text()) != event->text()) {
+            event->accept();
+            return;
+        }
     }
     QPlainTextEdit::keyPressEvent(event);
 }
@@ -350,8 +368,73 @@ void Memo::keyPressEvent(QKeyEvent* event) {
 void Memo::inputMethodEvent(QInputMethodEvent* event) {
     if (!isReadOnly()) {
         BringBackHeldEnds();
+        const QString commit = event->commitString();
+        if (!commit.isEmpty()) {
+            event->setCommitString(Fitted(textCursor(), commit), event->replacementStart(),
+                                   event->replacementLength());
+        }
     }
     QPlainTextEdit::inputMethodEvent(event);
+}
+
+// A paste or a drop brings in its text as any other edit does.
+void Memo::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly() || !source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData fitted;
+    fitted.setText(Fitted(textCursor(), source->text()));
+    QPlainTextEdit::insertFromMimeData(&fitted);
+}
+
+void Memo::ReplaceText(int from, int to, const QString& text) {
+    const int end = document()->characterCount() - 1;
+    QTextCursor range(document());
+    range.setPosition(std::clamp(from, 0, end));
+    range.setPosition(std::clamp(to, 0, end), QTextCursor::KeepAnchor);
+    range.insertText(Fitted(range, text));
+}
+
+QString Memo::Fitted(const QTextCursor& at, QStringView text) const {
+    const QTextBlock first = document()->findBlock(at.selectionStart());
+    const QTextBlock last = document()->findBlock(at.selectionEnd());
+    const qsizetype before = at.selectionStart() - first.position();
+    const qsizetype after = last.position() + last.length() - 1 - at.selectionEnd();
+    return FitEdit(text, before, after);
+}
+
+// Rows the memo moves in and out itself were held to their length before.
+void Memo::NoteChange(int from, int added) {
+    if (isReadOnly() || reshaping_) {
+        return;
+    }
+    changed_ = changed_ ? std::pair(std::min(changed_->first, from), std::max(changed_->second, from + added))
+                        : std::pair(from, from + added);
+}
+
+// A deletion that joins two rows may leave one longer than a row may be:
+// its end is cut off, as if it had been too long to come in.
+void Memo::CutLongRows() {
+    if (!changed_) {
+        return;
+    }
+    const auto [from, to] = *std::exchange(changed_, std::nullopt);
+    std::vector<QTextBlock> longRows;
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        if (block.length() - 1 > MaxRowLength) {
+            longRows.push_back(block);
+        }
+    }
+    // From the last, so that the places of the others stay as they are.
+    for (auto row = longRows.rbegin(); row != longRows.rend(); ++row) {
+        const qsizetype kept = FitEdit(row->text(), 0, 0).size();
+        QTextCursor excess(document());
+        excess.setPosition(row->position() + static_cast<int>(kept));
+        excess.setPosition(row->position() + row->length() - 1, QTextCursor::KeepAnchor);
+        excess.removeSelectedText();
+    }
 }
 
 // A press on the selection may drag it away, and in an editable memo a drag

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -17,6 +18,10 @@ namespace platform {
 // only the newest rows and whatever the player scrolls back to; older rows
 // wait in a compact store and come back as the view nears them. Scrolling,
 // selecting, copying and editing work on the whole text as one.
+//
+// Where the player may edit, what comes in keeps within the limits of
+// EditLimits.h, however it comes: typed, pasted, dropped or set by an
+// assistive tool; a row that a deletion joins from two is cut to the limit.
 class Memo final : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -37,6 +42,10 @@ public:
     void SetFontPixelSize(int pixels);
     bool Visible() const { return isVisibleTo(parentWidget()); }
 
+    // Replaces the text between two places of the document (clamped to it)
+    // with text from outside, as much of it as one edit takes in.
+    void ReplaceText(int from, int to, const QString& text);
+
     // While the game adds rows and the keyboard is elsewhere, the memo tells
     // a screen reader of them itself, once a turn (see AccessibleEvents.h).
     bool ReportsOwnRows() const { return appending_ && !hasFocus(); }
@@ -44,6 +53,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -75,6 +85,11 @@ private:
     QString SelectedText() const;
     void CopySelection() const;
 
+    // As much of the text as an edit at the cursor (replacing its selection) takes in.
+    QString Fitted(const QTextCursor& at, QStringView text) const;
+    void NoteChange(int from, int added);
+    void CutLongRows();
+
     RowStore stored_;
     // Ends of the player's selection (or the caret) that lie in stored rows.
     // While one is held, the document's selection has that end at its start.
@@ -85,6 +100,8 @@ private:
     bool appending_ = false;
     QStringList rowsToReport_; // added this turn, while the keyboard was elsewhere
     bool reportPending_ = false;
+    // Where the document changed since its rows were last held to their length.
+    std::optional<std::pair<int, int>> changed_;
 };
 
 } // namespace platform

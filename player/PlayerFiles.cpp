@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <optional>
 
 namespace player {
 
@@ -28,7 +29,7 @@ void WritePlayerFile(const QString& name) {
     platform::ReplaceTextFile(kPlayerFile, platform::TextLine(name.toLocal8Bit()));
 }
 
-std::optional<std::int32_t> ReadBankFile() {
+std::int32_t ReadBankFile() {
     platform::TextReader text(platform::ReadTextFile(kBankFile));
     std::optional<std::int32_t> bank;
     while (!text.AtEnd()) {
@@ -37,7 +38,9 @@ std::optional<std::int32_t> ReadBankFile() {
             bank = number;
         text.SkipLine();
     }
-    return bank;
+    if (!bank)
+        throw platform::FileError(106, QCoreApplication::translate("Errors", "Invalid numeric input"));
+    return *bank;
 }
 
 std::int32_t CaptionInteger(const QString& caption) {

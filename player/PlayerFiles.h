@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 // The two files a game leaves for the next run, in the working directory:
 // the player file holds the player's name, the bank file the bank in euros.
@@ -12,8 +11,9 @@ namespace player {
 void WritePlayerFile(const QString& name);
 
 // The bank the bank file holds: the first number of its last line that has
-// one, or none when no line has. A bad number fails the whole read.
-std::optional<std::int32_t> ReadBankFile();
+// one. A bad number fails the whole read, and so does a file without any
+// number (empty, or blanks only): it is as damaged as one with a bad number.
+std::int32_t ReadBankFile();
 
 // The integer a caption shows, or ConversionError "'<caption>' is not a valid integer value".
 std::int32_t CaptionInteger(const QString& caption);

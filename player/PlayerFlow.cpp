@@ -1,5 +1,7 @@
 #include "app/Unit1.h"
+#include "game/ClearTable.h"
 #include "platform/EditBox.h"
+#include "platform/Error.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/MessageBoxes.h"
@@ -7,6 +9,7 @@
 #include "player/PlayerFiles.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace {
 
@@ -17,6 +20,17 @@ void StopDrawsAndMarkHistory(TRoulette& window) {
     window.Timer7.SetEnabled(false);
     for (platform::Memo* column : {window.memLines, window.MemLines2, window.MemLines3})
         column->Append(QStringLiteral("**"));
+}
+
+// A new or loaded player sits down at an empty table with a bank of its own.
+// The stakes left on the table were charged to the bank being replaced, so
+// they go with it: nothing is refunded into the new bank, and they count in
+// no SPIN's total. The bet log keeps its lines.
+void SeatPlayer(TRoulette& window, std::int32_t bank) {
+    ClearTable(window);
+    window.GameState.RoundStake = 0;
+    window.lblMoney->SetCaption(QString::number(bank));
+    window.GameState.Bank = bank;
 }
 
 } // namespace
@@ -45,7 +59,9 @@ void TRoulette::PlayerNameChange() {
 
 // The new player's start. It does not mark the game started: until the first
 // SPIN the player may still choose New or Load. Once the game is started, a
-// name entry left over the game screen starts nobody.
+// name entry left over the game screen starts nobody. A name that cannot be
+// saved costs the player only the name on the next Load: the game starts
+// with its 1000 all the same, and then the error box says why.
 void TRoulette::lblNewClick() {
     if (GameState.GameStarted)
         return;
@@ -54,10 +70,18 @@ void TRoulette::lblNewClick() {
     ShowGameControls();
     HideStartControls();
     gambler->SetCaption(PlayerName->Text());
-    player::WritePlayerFile(PlayerName->Text());
+    std::optional<platform::FileError> unsaved;
+    try {
+        player::WritePlayerFile(PlayerName->Text());
+    } catch (const platform::FileError& error) {
+        unsaved = error;
+    }
     HideStartControls();
-    lblMoney->SetCaption(QStringLiteral("1000"));
-    GameState.Bank = player::CaptionInteger(lblMoney->Caption());
+    SeatPlayer(*this, 1000);
+    if (unsaved)
+        throw platform::FileError(
+            unsaved->Code(),
+            QCoreApplication::translate("Errors", "Could not save the name: %1").arg(unsaved->Text()));
 }
 
 void TRoulette::Load1Click() {
@@ -89,15 +113,13 @@ void TRoulette::Name1Click() {
 void TRoulette::lblStartClick() {
     if (GameState.GameStarted || (!Name1->Checked() && lblMoney->Caption().isEmpty()))
         return;
-    if (const auto bank = player::ReadBankFile())
-        GameState.LoadedBank = *bank;
+    GameState.LoadedBank = player::ReadBankFile();
     GameState.GameStarted = true;
     ShowGameControls();
     HideStartControls();
-    if (Name1->Checked()) {
-        lblMoney->SetCaption(QString::number(GameState.LoadedBank));
-        GameState.Bank = GameState.LoadedBank;
-    }
+    // Without the name the player already at the table plays on, stakes and all.
+    if (Name1->Checked())
+        SeatPlayer(*this, GameState.LoadedBank);
 }
 
 void TRoulette::Player1Click() {

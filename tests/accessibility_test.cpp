@@ -180,7 +180,8 @@ TEST_F(AccessibleGameTest, EachFieldIsOneButtonOverItsClickAreas) {
     };
     for (const Case& c :
          {Case{"Bet on 1", w.NumberField(1)->Rect()}, Case{"Bet on 36", w.NumberField(36)->Rect()},
-          Case{"Bet on 0", w.dubzero->Rect() | w.Image3->Rect()},
+          // The zero's two areas meet only at a corner: the button lies over the first.
+          Case{"Bet on 0", w.dubzero->Rect()},
           Case{"Bet on 1st 12", w.firstthird->Rect() | w.firstthird2->Rect()},
           Case{"Bet on 2nd 12", w.secondthird->Rect() | w.secondthird2->Rect()},
           Case{"Bet on 3rd 12", w.thirdthird->Rect() | w.thirdthird2->Rect()},
@@ -190,6 +191,25 @@ TEST_F(AccessibleGameTest, EachFieldIsOneButtonOverItsClickAreas) {
         ASSERT_NE(field, nullptr) << c.name.toStdString();
         EXPECT_EQ(field->rect(), OnScreen(w, c.over)) << c.name.toStdString();
     }
+}
+
+// A screen reader may click with the mouse at the centre of what it is told
+// a button covers: for every field, that places the field's bet.
+TEST_F(AccessibleGameTest, AClickAtTheCentreOfEachFieldsExtentsPlacesItsBet) {
+    w.bet5->Check();
+    int bets = 0;
+    for (QAccessibleInterface* child : Children(ClientOf(w))) {
+        const QString name = child->text(QAccessible::Name);
+        if (child->role() != QAccessible::PushButton || !name.startsWith("Bet on ")) {
+            continue;
+        }
+        const QPoint centre = w.Client().mapFromGlobal(child->rect().center());
+        const qsizetype lines = w.memStat->LineCount();
+        ClickAt(centre.x(), centre.y());
+        EXPECT_EQ(w.memStat->LineCount(), lines + 1) << name.toStdString() << " takes no click at its centre";
+        ++bets;
+    }
+    EXPECT_EQ(bets, 49);
 }
 
 TEST_F(AccessibleGameTest, APressDoesWhatAClickOnTheControlDoes) {

@@ -54,14 +54,12 @@ TEST_P(ChipChoice, ABankEqualToTheChipIsEnough) {
 
 TEST_P(ChipChoice, ABankOneBelowTheChipRefusesIt) {
     State().Bank = GetParam().value - 1;
-    Window().Timer1.SetEnabled(true); // a spin in progress
     auto* chosen = Window().ChipButtons()[GetParam().index];
     chosen->Check();
     EXPECT_FALSE(AnyChipChecked());
     EXPECT_TRUE(Window().buff->Checked());
     EXPECT_EQ(HiddenChips(), 0);
     EXPECT_EQ(Window().memStat->Lines(), QStringList{"Not enought Money"});
-    EXPECT_FALSE(Window().Timer1.Enabled()) << "the refusal stops the spin's end test";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachChip, ChipChoice,
@@ -93,12 +91,10 @@ TEST_F(ChipsTest, AClickOnTheCheckedChipRunsNoHandler) {
 TEST_F(ChipsTest, BuffClearsTheChoiceButLeavesTheChipsAsTheyWere) {
     State().Bank = 1000;
     Window().bet100->Check();
-    Window().Timer1.SetEnabled(true);
     Window().buff->Check();
     EXPECT_FALSE(Window().bet100->Checked());
     EXPECT_TRUE(Window().bet100->Visible());
     EXPECT_EQ(HiddenChips(), 4);
-    EXPECT_FALSE(Window().Timer1.Enabled());
 
     // Choosing the chip again runs its handler again, with the bank test.
     State().Bank = 99;

@@ -3,7 +3,11 @@
 #include "platform/RadioButton.h"
 #include "support/QtPrinters.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::RadioButton;
@@ -115,6 +119,52 @@ TEST(EditBoxTest, EveryChangeOfTheTextRunsTheChangeHandler) {
     edit.setText("Bo");
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(edit.Text(), "Bo");
+}
+
+// However a text with line breaks comes in (a paste, typed-in text, text set
+// by code or by an assistive tool), the box holds it as one line, and its
+// change handler sees only that line.
+TEST(EditBoxTest, LineBreaksComingInBecomeSpaces) {
+    QWidget parent;
+    platform::EditBox edit(&parent, "name", QRect(0, 0, 137, 26), {Qt::black, Qt::white, {}}, "");
+    QStringList seen;
+    edit.SetOnChange([&] { seen.append(edit.Text()); });
+    parent.show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
+    ASSERT_TRUE(accessible && accessible->editableTextInterface());
+
+    struct Case {
+        const char* how;
+        std::function<void(const QString&)> put;
+    };
+    const std::vector<Case> ways{
+        {"set", [&](const QString& text) { edit.setText(text); }},
+        {"pasted",
+         [&](const QString& text) {
+             QGuiApplication::clipboard()->setText(text);
+             edit.clear();
+             edit.paste();
+         }},
+        {"set by an assistive tool",
+         [&](const QString& text) {
+             accessible->editableTextInterface()->replaceText(0, int(edit.Text().size()), text);
+         }},
+    };
+    const std::vector<std::pair<QString, QString>> texts{
+        {"Ann\r\nLee", "Ann Lee"},
+        {"Ann\nLee\n", "Ann Lee "},
+        {"Ann\rLee", "Ann Lee"},
+        {QString("Ann") + QChar::LineSeparator + "Lee", "Ann Lee"},
+        {QString("Ann") + QChar::ParagraphSeparator, "Ann "}};
+    for (const Case& way : ways) {
+        for (const auto& [text, line] : texts) {
+            seen.clear();
+            way.put(text);
+            EXPECT_EQ(edit.Text(), line) << way.how << " " << text.toStdString();
+            EXPECT_TRUE(std::ranges::none_of(seen, [](const QString& s) { return s.contains(u'\n'); }))
+                << way.how;
+        }
+    }
 }
 
 } // namespace

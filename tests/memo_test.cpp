@@ -1,11 +1,15 @@
 // A memo that has collected far more rows than it shows: the player must see,
 // scroll through, select, copy and edit them as if they all lay in one text,
 // however the memo keeps them.
+#include "platform/Accessibility.h"
+#include "platform/EditLimits.h"
 #include "platform/Memo.h"
 #include "support/QtPrinters.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
@@ -276,6 +280,225 @@ TEST_F(LongMemoTest, TypingGoesWhereThePlayerLeftTheCaretHoweverFarTheRowsHaveSc
     Click(memo, Row(2019), 3, Qt::ShiftModifier);
     QTest::keyClick(&memo, Qt::Key_Backspace);
     EXPECT_EQ(memo.Lines(), QStringList{"y 2019"});
+}
+
+// ---- Edits that bring in more than a column can show ----
+
+using platform::FitEdit;
+using platform::MaxEditRows;
+using platform::MaxRowLength;
+
+struct FitCase {
+    const char* what;
+    QString text;
+    qsizetype before;
+    qsizetype after;
+    QString fitted;
+
+    friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class Fit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(Fit, KeepsEachRowWithinItsLengthBesideWhatStands) {
+    EXPECT_EQ(FitEdit(GetParam().text, GetParam().before, GetParam().after), GetParam().fitted)
+        << GetParam().what;
+}
+
+const QString Full = QString(MaxRowLength, u'x');
+const QString Face = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Fit,
+    ::testing::Values(FitCase{"short rows pass", "7\r\n12\r33\n\u2029**", 0, 0, "7\n12\n33\n\n**"},
+                      FitCase{"a long row is cut", Full + "yz", 0, 0, Full},
+                      FitCase{"what stands beside counts", "abcdef", MaxRowLength - 4, 0, "abcd"},
+                      FitCase{"after counts on the last row", "ab\ncdef", 10, MaxRowLength - 2, "ab\ncd"},
+                      FitCase{"a full row takes nothing", "a", MaxRowLength - 1, 1, ""},
+                      FitCase{"a character is not cut in two", QString(MaxRowLength - 1, u'x') + Face, 0, 0,
+                              QString(MaxRowLength - 1, u'x')}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(Fit, BringsInAtMostSoManyRows) {
+    QString rows;
+    for (int row = 0; row < MaxEditRows + 10; ++row) {
+        rows += QString::number(row) + "\r\n";
+    }
+    const QStringList fitted = FitEdit(rows, 0, 0).split(u'\n');
+    ASSERT_EQ(fitted.size(), MaxEditRows);
+    EXPECT_EQ(fitted.front(), "0");
+    EXPECT_EQ(fitted.back(), QString::number(MaxEditRows - 1));
+}
+
+// A column like the game's red numbers, which the player may edit: 25 pixels
+// wide, a few of the game's rows in it, and the caret on an empty last row.
+class EditedMemoTest : public LongMemoTest {
+protected:
+    EditedMemoTest() : memo(NewMemo({}, false)) {
+        platform::InstallAccessibleInterfaces();
+        memo.setGeometry(16, 8, 25, 233);
+        for (const QString& row : GameRows) {
+            memo.Append(row);
+        }
+        memo.setFocus();
+        memo.moveCursor(QTextCursor::End);
+    }
+
+    QAccessibleInterface* Accessible() { return QAccessible::queryAccessibleInterface(&memo); }
+
+    // The rows that came in after the game's, and whether every row is within its length.
+    QStringList RowsBroughtIn() {
+        const QStringList lines = memo.Lines();
+        EXPECT_EQ(lines.mid(0, GameRows.size() - 1), GameRows.mid(0, GameRows.size() - 1))
+            << "the game's rows stay as they are";
+        return lines.mid(GameRows.size() - 1);
+    }
+
+    const QStringList GameRows{"7", "", "**", "36", ""};
+    Memo& memo;
+};
+
+// However ten megabytes come in, the column keeps the first rows of them up
+// to the limits, and stays editable.
+enum class Way { Pasted, TypedIn, InputMethod, AssistiveInsert, AssistiveReplace };
+
+struct WayCase {
+    const char* what;
+    Way way;
+
+    friend void PrintTo(const WayCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class BringIn : public EditedMemoTest, public ::testing::WithParamInterface<WayCase> {
+protected:
+    void Put(const QString& text) {
+        switch (GetParam().way) {
+        case Way::Pasted:
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Way::TypedIn:
+            for (const QChar c : text.left(2 * MaxRowLength)) {
+                QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+            break;
+        case Way::InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(&memo, &commit);
+            break;
+        }
+        case Way::AssistiveInsert: {
+            QAccessibleInterface* accessible = Accessible();
+            accessible->editableTextInterface()->insertText(accessible->textInterface()->characterCount(),
+                                                            text);
+            break;
+        }
+        case Way::AssistiveReplace: {
+            QAccessibleInterface* accessible = Accessible();
+            const int end = accessible->textInterface()->characterCount();
+            accessible->editableTextInterface()->replaceText(end, end, text);
+            break;
+        }
+        }
+    }
+};
+
+TEST_P(BringIn, ALongRowKeepsItsFirstCharacters) {
+    Put(QString(10'000'000, u'x'));
+    EXPECT_EQ(RowsBroughtIn(), QStringList{Full});
+}
+
+// Keys bring in one character each: rows come in by the other ways.
+class BringInRows : public BringIn {};
+
+TEST_P(BringInRows, ManyRowsKeepTheFirstOfThem) {
+    QString rows;
+    while (rows.size() < 10'000'000) {
+        rows += "12\n";
+    }
+    Put(rows);
+    const QStringList brought = RowsBroughtIn();
+    EXPECT_EQ(brought.size(), MaxEditRows);
+    EXPECT_EQ(brought.count("12"), MaxEditRows);
+
+    // The column takes the next edit and the game's next row as before.
+    QTest::keyClicks(&memo, "5");
+    memo.Append("**");
+    EXPECT_EQ(memo.Lines().mid(memo.LineCount() - 2), QStringList({"125", "**"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BringIn,
+                         ::testing::Values(WayCase{"pasted", Way::Pasted}, WayCase{"typed in", Way::TypedIn},
+                                           WayCase{"by an input method", Way::InputMethod},
+                                           WayCase{"inserted by an assistive tool", Way::AssistiveInsert},
+                                           WayCase{"set by an assistive tool", Way::AssistiveReplace}),
+                         [](const auto& info) { return "Way" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Ways, BringInRows,
+                         ::testing::Values(WayCase{"pasted", Way::Pasted},
+                                           WayCase{"by an input method", Way::InputMethod},
+                                           WayCase{"inserted by an assistive tool", Way::AssistiveInsert},
+                                           WayCase{"set by an assistive tool", Way::AssistiveReplace}),
+                         [](const auto& info) { return "Way" + std::to_string(info.index); });
+
+TEST_F(EditedMemoTest, AnAssistiveToolSettingTheWholeTextKeepsTheFirstRowsToo) {
+    QString text = "1\n" + QString(3 * MaxRowLength, u'x');
+    Accessible()->setText(QAccessible::Value, text);
+    EXPECT_EQ(memo.Lines(), QStringList({"1", Full}));
+}
+
+// Deleting the line end between two rows joins them: the row keeps the first
+// characters that a row may hold, the rest of the second row goes.
+TEST_F(EditedMemoTest, RowsJoinedByADeletionKeepWithinTheLength) {
+    const QString first(MaxRowLength - 10, u'a');
+    const QString second(MaxRowLength, u'b');
+    QGuiApplication::clipboard()->setText(first + "\n" + second);
+    QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+    memo.moveCursor(QTextCursor::StartOfBlock);
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    EXPECT_EQ(RowsBroughtIn(), QStringList{first + QString(10, u'b')});
+}
+
+// A memo the player may not edit takes no edit from an assistive tool either.
+TEST_F(LongMemoTest, AReadOnlyMemoOffersNoEditToAnAssistiveTool) {
+    platform::InstallAccessibleInterfaces();
+    Memo& memo = NewMemo({"10 on Red", "Total: 10 Euro"});
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&memo);
+    EXPECT_EQ(accessible->editableTextInterface(), nullptr);
+    accessible->setText(QAccessible::Value, "gone");
+    EXPECT_EQ(memo.Lines(), QStringList({"10 on Red", "Total: 10 Euro"}));
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_FALSE(accessible->state().editable);
+}
+
+// A screen reader reads the rows, follows and moves the caret and the
+// selection, and finds characters on the screen, as in any text box.
+TEST_F(LongMemoTest, AScreenReaderReadsAndWalksTheText) {
+    platform::InstallAccessibleInterfaces();
+    Memo& memo = NewMemo({"10 on Red", "Total: 10 Euro"});
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&memo)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), "10 on Red\nTotal: 10 Euro");
+    EXPECT_EQ(text->characterCount(), 24);
+    EXPECT_EQ(text->text(6, 14), "Red\nTota");
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textAtOffset(12, QAccessible::LineBoundary, &start, &end), "Total: 10 Euro");
+
+    text->setSelection(0, 10, 15);
+    EXPECT_EQ(memo.textCursor().selectedText(), "Total");
+    EXPECT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(10, 15));
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+    text->setCursorPosition(3);
+    EXPECT_EQ(text->cursorPosition(), 3);
+
+    const QRect o = text->characterRect(3);
+    EXPECT_GT(o.width(), 0);
+    EXPECT_EQ(text->offsetAtPoint(o.center()), 3);
+    EXPECT_EQ(text->offsetAtPoint(memo.mapToGlobal(QPoint(-5, -5))), -1);
 }
 
 } // namespace

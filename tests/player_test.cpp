@@ -2,6 +2,7 @@
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
+#include "support/ClockReadings.h"
 #include "support/FileConditions.h"
 #include "support/WindowFixture.h"
 
@@ -154,19 +155,46 @@ TEST_F(PlayerTest, NewPlayerStartResetsOnlyTheRedAndBlackCounters) {
     EXPECT_EQ(state.HighCount, 10);
 }
 
-TEST_F(PlayerTest, AFailedPlayerFileKeepsTheEarlierStepsOnly) {
-    ASSERT_TRUE(QDir().mkdir(PathOf("index.txt")));
+// Where the player file cannot be written, the new player still plays with
+// 1000; the error box says that the name was not saved, and why.
+class UnsavedName : public PlayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(UnsavedName, StartsThePlayerWith1000AndSaysSo) {
+    const bool readOnlyFolder = GetParam();
+    if (!readOnlyFolder) {
+        ASSERT_TRUE(QDir().mkdir(PathOf("index.txt")));
+    }
+    ASSERT_EQ(::chmod(PathOf(".").toLocal8Bit().constData(), readOnlyFolder ? 0555 : 0777), 0);
     Window().GameState.RedCount = 3;
+    Unprivileged user;
+    ASSERT_FALSE(user.Failed());
     StartNewPlayer(QString("Ann"));
 
-    EXPECT_EQ(Errors(), QStringList{"File access denied."});
+    EXPECT_EQ(Errors(), QStringList{"Could not save the name: File access denied."});
     EXPECT_TRUE(OnGameScreen());
+    EXPECT_TRUE(StartControlsHidden());
     EXPECT_EQ(Window().GameState.RedCount, 0);
     EXPECT_EQ(Window().gambler->Caption(), "Ann");
-    EXPECT_EQ(Window().lblMoney->Caption(), "");
-    EXPECT_EQ(Window().GameState.Bank, 0);
-    EXPECT_TRUE(QFileInfo(PathOf("index.txt")).isDir());
+    EXPECT_EQ(Window().lblMoney->Caption(), "1000");
+    EXPECT_EQ(Window().GameState.Bank, 1000);
+    EXPECT_EQ(QFileInfo(PathOf("index.txt")).isDir(), !readOnlyFolder);
+
+    // The player plays on: a chip is taken, and after a SPIN Save writes the
+    // bank where the folder lets it, and says why where it does not.
+    Click(Window().bet10);
+    EXPECT_TRUE(Window().bet10->Checked());
+    Spin();
+    Menu(Window().Player1);
+    if (readOnlyFolder) {
+        EXPECT_EQ(Errors().value(1), "File access denied.");
+    } else {
+        EXPECT_EQ(Infos(), QStringList{"Saved"});
+        EXPECT_EQ(Get("money.txt"), "1000\r\n");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayerFile, UnsavedName, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ReadOnlyFolder" : "FolderInItsPlace"; });
 
 // ---- the load offer ----
 
@@ -212,6 +240,18 @@ TEST_F(PlayerTest, TheTypedNameComesBackOnLoad) {
     StartNewPlayer(name);
     Menu(Window().Load1);
     EXPECT_EQ(Window().Name1->Caption(), name);
+}
+
+// A name pasted or set with line breaks is saved as the one line the box
+// shows, and Load offers all of it.
+TEST_F(PlayerTest, ANameWithLineBreaksIsSavedAndOfferedWhole) {
+    Menu(Window().New1);
+    Window().PlayerName->setText("Ann\r\nLee\nKim");
+    Click(Window().lblNew);
+    EXPECT_EQ(Get("index.txt"), "Ann Lee Kim\r\n");
+    EXPECT_EQ(Window().gambler->Caption(), "Ann Lee Kim");
+    Menu(Window().Load1);
+    EXPECT_EQ(Window().Name1->Caption(), "Ann Lee Kim");
 }
 
 TEST_F(PlayerTest, AMissingPlayerFileLeavesAnEmptyOfferAndLoadCanBeTriedAgain) {
@@ -260,20 +300,21 @@ TEST_P(LoadedBank, IsTheFirstNumberOfTheLastLine) {
     EXPECT_EQ(Window().gambler->Caption(), "Player1");
 }
 
-INSTANTIATE_TEST_SUITE_P(BankFile, LoadedBank,
-                         testing::Values(BankCase{"250 without an end", "250", 250},
-                                         BankCase{"two lines", "100\r\n200\r\n", 200},
-                                         BankCase{"two on one line", "100 200\r\n", 100},
-                                         BankCase{"a trailing blank line", "1000\r\n\r\n", 1000},
-                                         BankCase{"trailing blanks", "1000\r\n  \t \r\n ", 1000},
-                                         BankCase{"an empty file", "", 0},
-                                         BankCase{"the lowest value", "-2147483648\r\n", INT32_MIN},
-                                         BankCase{"$FF", "$FF", 255}, BankCase{"0x10", "0x10\r\n", 16},
-                                         BankCase{"Ctrl-Z ends the text",
-                                                  "300\r\n\x1A"
-                                                  "400\r\n",
-                                                  300}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    BankFile, LoadedBank,
+    testing::Values(BankCase{"250 without an end", "250", 250}, BankCase{"two lines", "100\r\n200\r\n", 200},
+                    BankCase{"two on one line", "100 200\r\n", 100},
+                    BankCase{"a trailing blank line", "1000\r\n\r\n", 1000},
+                    BankCase{"trailing blanks", "1000\r\n  \t \r\n ", 1000},
+                    BankCase{"empty lines after the number", "1500\r\n\r\n\r\n", 1500},
+                    BankCase{"a NUL after the number", QByteArray("1500\r\n\0", 7), 1500},
+                    BankCase{"the lowest value", "-2147483648\r\n", INT32_MIN}, BankCase{"$FF", "$FF", 255},
+                    BankCase{"0x10", "0x10\r\n", 16},
+                    BankCase{"Ctrl-Z ends the text",
+                             "300\r\n\x1A"
+                             "400\r\n",
+                             300}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct BankErrorCase {
     const char* what;
@@ -309,6 +350,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BankErrorCase{"12abc", QByteArray("12abc\r\n"), "Invalid numeric input."},
                     BankErrorCase{"above the range", QByteArray("2147483648\r\n"), "Invalid numeric input."},
                     BankErrorCase{"a bad second line", QByteArray("100\r\nabc\r\n"),
+                                  "Invalid numeric input."},
+                    BankErrorCase{"an empty file", QByteArray(""), "Invalid numeric input."},
+                    BankErrorCase{"blanks only", QByteArray(" \t\r\n  \r\n"), "Invalid numeric input."},
+                    BankErrorCase{"a NUL", QByteArray("\0", 1), "Invalid numeric input."},
+                    BankErrorCase{"nothing before Ctrl-Z",
+                                  QByteArray("\x1A"
+                                             "1000\r\n"),
                                   "Invalid numeric input."}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
@@ -415,6 +463,63 @@ TEST_F(PlayerTest, LoadedBankReplacesTheNewPlayersThousand) {
     EXPECT_EQ(Window().GameState.Bank, 2500);
     EXPECT_EQ(Window().gambler->Caption(), "Ann");
 }
+
+// ---- a new or loaded player at a table with stakes on it ----
+
+// Ann stakes her whole 1000 on red, two chips of 500, then a player takes
+// the seat before any SPIN: a new one, or the saved one loaded by name. The
+// stakes went with Ann's bank: the player starts on an empty table with a
+// bank of its own, and a red number pays nothing. Load without the name is
+// Ann playing on, so her stakes stay.
+struct SeatCase {
+    const char* what;
+    bool load;
+    bool chooseName;
+    std::int32_t bank;         // after the start
+    bool stakesStay;           // Ann's 1000 still on red
+    std::int32_t bankAfterRed; // after a red number is drawn and settled
+
+    friend void PrintTo(const SeatCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class Seat : public PlayerTest, public testing::WithParamInterface<SeatCase> {};
+
+TEST_P(Seat, TakesTheStakesOffTheTableWithTheBankTheyCameFrom) {
+    const SeatCase& c = GetParam();
+    Put("index.txt", "Bob\r\n");
+    Put("money.txt", "1000\r\n");
+    StartNewPlayer(QString("Ann"));
+    Click(Window().bet500);
+    Click(Window().red);
+    Click(Window().red);
+    ASSERT_EQ(Window().GameState.Bank, 0);
+    const QStringList log = Window().memStat->Lines();
+
+    if (c.load)
+        StartLoadedPlayer(c.chooseName);
+    else
+        StartNewPlayer(QString("Bob"));
+    EXPECT_TRUE(messages.shown.empty()) << c.what;
+    EXPECT_EQ(Window().GameState.Bank, c.bank) << c.what;
+    EXPECT_EQ(Window().lblMoney->Caption(), QString::number(c.bank));
+    EXPECT_EQ(Window().GameState.Stakes.at(RedField), c.stakesStay ? 1000 : 0);
+    EXPECT_EQ(Window().BetMarker(44)->Visible(), c.stakesStay) << "the marker on red";
+    EXPECT_EQ(Window().memStat->Lines(), log) << "the log keeps its lines";
+
+    Spin();
+    EXPECT_EQ(Window().memStat->Lines().value(Window().memStat->LineCount() - 2),
+              QString(c.stakesStay ? "Total: 1000 Euro" : "No bet placed"));
+    clock.Set(ClockReadingDrawing(1));
+    Window().DrawNumber();
+    Window().SettleRound();
+    EXPECT_EQ(Window().GameState.Bank, c.bankAfterRed) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerFlow, Seat,
+                         testing::Values(SeatCase{"New", false, false, 1000, false, 1000},
+                                         SeatCase{"Load by name", true, true, 1000, false, 1000},
+                                         SeatCase{"Load without the name", true, false, 0, true, 2000}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // Every automatic draw checks the no-chip button of the same radio group, so
 // Start then needs the name clicked again.

@@ -193,7 +193,7 @@ TEST_F(SettlementTest, ADozenBetLosesOnAZeroAfterANumberOfThatDozen) {
     EXPECT_EQ(State().ResultDozen, Undrawn);
 }
 
-TEST_F(SettlementTest, SettlementClearsChipsAndMarkersAndStopsTheEndTest) {
+TEST_F(SettlementTest, SettlementClearsChipsAndMarkers) {
     Window().bet10->Check();
     for (Handler bet :
          {&R::num1Click, &R::num36Click, &R::dubzeroClick, &R::redClick, &R::blackClick, &R::half1Click,
@@ -202,24 +202,15 @@ TEST_F(SettlementTest, SettlementClearsChipsAndMarkersAndStopsTheEndTest) {
         Place(bet);
     }
     Window().BetMarker(42)->Show(); // a spare marker no settlement touches
-    Window().Timer1.SetEnabled(true);
     DrawAndSettle(2);
 
     EXPECT_TRUE(Window().buff->Checked());
     for (auto* chip : Window().ChipButtons()) {
         EXPECT_FALSE(chip->Checked());
     }
-    EXPECT_FALSE(Window().Timer1.Enabled());
     for (int shape = 6; shape <= 56; ++shape) {
         EXPECT_EQ(Window().BetMarker(shape)->Visible(), shape == 42) << "Shape" << shape;
     }
-}
-
-TEST_F(SettlementTest, WithBuffAlreadyCheckedTheEndTestRunsOn) {
-    Window().buff->Check();
-    Window().Timer1.SetEnabled(true);
-    DrawAndSettle(2);
-    EXPECT_TRUE(Window().Timer1.Enabled());
 }
 
 TEST_F(SettlementTest, HistoryColumnsStayAlignedRowByRow) {
@@ -304,8 +295,9 @@ std::function<void(TRoulette&)> Bet(Handler field, int chips = 1) {
 const auto Ten = Chip(&R::bet10);
 const auto FiveHundred = Chip(&R::bet500);
 const auto NoChip = Chip(&R::buff);
-// A bank file holding a negative number, loaded after the bets: the next
-// tick of the once-a-second timer puts the bank back to zero.
+// A bank file holding a negative number, loaded after the bets: the loaded
+// player sits at an empty table, and the next tick of the once-a-second
+// timer puts the bank back to zero.
 const std::function<void(TRoulette&)> LoadANegativeBankAndLetASecondPass = [](TRoulette& w) {
     QFile bank("money.txt");
     ASSERT_TRUE(bank.open(QIODevice::WriteOnly));
@@ -350,10 +342,10 @@ INSTANTIATE_TEST_SUITE_P(
             {FiveHundred, Bet(&R::num7Click), NoChip, FiveHundred, Bet(&R::redClick), NoChip, FiveHundred},
             7,
             18000 + 1000},
-        RoundCase{"TheOverdraftStepBeforeTheDraw",
+        RoundCase{"ALoadedNegativeBankBeforeTheDraw",
                   {Ten, Bet(&R::num7Click), LoadANegativeBankAndLetASecondPass},
                   7,
-                  360},
+                  0},
         RoundCase{"BetsBeyondTheBankThenASecond",
                   {FiveHundred, Bet(&R::redClick), Bet(&R::blackClick), Bet(&R::redClick),
                    [](TRoulette& w) { w.Timer5Timer(); }},

@@ -208,42 +208,6 @@ TEST_F(SpinTest, SpinWithNothingOnTheTableStillDrawsANumber) {
     EXPECT_EQ(w.GameState.Bank, 1000);
 }
 
-TEST_F(SpinTest, BuffCheckedWhileStartingCancelsTheSpinBeforeAnythingMoves) {
-    w.bet5->Check();
-    w.redClick();
-    w.SpinItClick();
-    Advance(500);
-    w.buff->Check();
-
-    Advance(20000);
-    EXPECT_FALSE(w.Timer1.Enabled());
-    EXPECT_FALSE(AnimationRunning());
-    EXPECT_FALSE(w.Kessel1->Visible());
-    EXPECT_EQ(QPoint(w.kugel->Left(), w.kugel->Top()), QPoint(624, 96));
-    EXPECT_EQ(HistoryRows(), 0);
-    EXPECT_EQ(w.GameState.Stakes.at(RedField), 5) << "the bet stays on the table";
-    EXPECT_EQ(w.memStat->Lines().mid(1),
-              QStringList({"__________________", "Total: 5 Euro", "******************"}));
-}
-
-TEST_F(SpinTest, BuffCheckedWhileSpinningStallsTheSpinUntilTheNextSpinClick) {
-    w.SpinItClick();
-    Advance(1500);
-    w.buff->Check();
-
-    Advance(20000);
-    EXPECT_FALSE(w.Timer1.Enabled());
-    EXPECT_TRUE(w.Timer4.Enabled()) << "the ball goes on";
-    EXPECT_GT(w.GameState.BallTicks, 1200);
-    EXPECT_EQ(HistoryRows(), 0) << "nothing is drawn";
-
-    w.SpinItClick();
-    EXPECT_EQ(w.GameState.BallTicks, 0);
-    EXPECT_TRUE(w.Timer1.Enabled());
-    ASSERT_TRUE(RunUntilSpinEnds(14));
-    EXPECT_EQ(HistoryRows(), 1);
-}
-
 TEST_F(SpinTest, SpinClickWhileSpinningRestartsTheCountButNotTheTestRhythm) {
     w.SpinItClick();
     Advance(1500);
@@ -263,22 +227,72 @@ TEST_F(SpinTest, SpinClickWhileSpinningRestartsTheCountButNotTheTestRhythm) {
     EXPECT_EQ(w.RandomSeed, SeedAfterSteps(4242, 501)) << "the test keeps its one-second beat";
 }
 
-TEST_F(SpinTest, AutomaticDrawDuringASpinWithAChipCheckedLeavesTheSpinStalled) {
+// However "No chip" comes to be checked while the ball runs, or before it
+// starts, the spin runs on to its own end: the ball stops, a number falls and
+// the table is settled, the chips come back. A draw of the random-number mode
+// settles the table in between, and the spin still draws its own number.
+enum class NoChipWay { Player, RefusedChip, OverdraftStep, RandomDraw };
+
+struct NoChipCase {
+    const char* what;
+    std::int64_t after; // ms after SPIN
+    NoChipWay way;
+    int draws; // numbers drawn by the end of the spin
+
+    friend void PrintTo(const NoChipCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class NoChipDuringASpin : public SpinTest, public ::testing::WithParamInterface<NoChipCase> {
+protected:
+    void CheckNoChip(NoChipWay way) {
+        switch (way) {
+        case NoChipWay::Player:
+            w.buff->Check();
+            break;
+        case NoChipWay::RefusedChip:
+            w.GameState.Bank = 100;
+            w.bet500->Check();
+            break;
+        case NoChipWay::OverdraftStep:
+            w.GameState.Bank = -10;
+            Advance(1000);
+            break;
+        case NoChipWay::RandomDraw:
+            w.Timer6.SetEnabled(true);
+            Advance(400);
+            w.Timer6.SetEnabled(false);
+            break;
+        }
+    }
+};
+
+TEST_P(NoChipDuringASpin, LetsTheSpinRunToItsOwnEnd) {
+    const NoChipCase& c = GetParam();
     w.bet10->Check();
+    w.redClick();
     w.SpinItClick();
-    Advance(1500);
+    Advance(c.after);
+    CheckNoChip(c.way);
+    ASSERT_TRUE(w.buff->Checked());
+    EXPECT_TRUE(w.Timer1.Enabled()) << "the stop test goes on";
 
-    w.Timer6.SetEnabled(true);
-    Advance(400);
-    w.Timer6.SetEnabled(false);
-    ASSERT_EQ(HistoryRows(), 1);
-    EXPECT_TRUE(w.buff->Checked());
-    EXPECT_FALSE(w.Timer1.Enabled());
-
-    Advance(20000);
-    EXPECT_EQ(HistoryRows(), 1) << "the spin never draws its own number";
-    EXPECT_TRUE(w.Timer4.Enabled());
-    EXPECT_FALSE(w.bet5->Visible()) << "the chips come back only at a spin's own end";
+    ASSERT_TRUE(RunUntilSpinEnds(15));
+    EXPECT_EQ(HistoryRows(), c.draws);
+    EXPECT_FALSE(AnimationRunning());
+    EXPECT_EQ(w.GameState.Stakes.at(RedField), 0) << "the table is settled";
+    EXPECT_FALSE(w.BetMarker(44)->Visible());
+    for (platform::RadioButton* chip : w.ChipButtons()) {
+        EXPECT_TRUE(chip->Visible()) << chip->objectName().toStdString();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWay, NoChipDuringASpin,
+    ::testing::Values(NoChipCase{"the player, before the ball starts", 500, NoChipWay::Player, 1},
+                      NoChipCase{"the player, while the ball runs", 1500, NoChipWay::Player, 1},
+                      NoChipCase{"a refused chip", 1500, NoChipWay::RefusedChip, 1},
+                      NoChipCase{"the overdraft step", 1500, NoChipWay::OverdraftStep, 1},
+                      NoChipCase{"a draw of the random-number mode", 1500, NoChipWay::RandomDraw, 2}),
+    [](const auto& info) { return "Way" + std::to_string(info.index); });
 
 } // namespace

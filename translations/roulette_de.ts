@@ -367,6 +367,10 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>keine Anzeige gefunden: weder DISPLAY noch WAYLAND_DISPLAY gesetzt</translation>
     </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>Anzeige %1 kann nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -401,6 +405,10 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Could not save the name: %1</source>
+        <translation>Der Name konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

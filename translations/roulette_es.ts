@@ -366,6 +366,10 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>no hay pantalla: ni DISPLAY ni WAYLAND_DISPLAY están definidas</translation>
     </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>no se puede abrir la pantalla %1</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -400,6 +404,10 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Could not save the name: %1</source>
+        <translation>No se pudo guardar el nombre: %1</translation>
     </message>
 </context>
 <context>

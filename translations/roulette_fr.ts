@@ -367,6 +367,10 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>aucun affichage trouvé&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
     </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage %1</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -401,6 +405,10 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Could not save the name: %1</source>
+        <translation>Impossible d&apos;enregistrer le nom&#xa0;: %1</translation>
     </message>
 </context>
 <context>

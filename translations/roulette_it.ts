@@ -366,6 +366,10 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>nessuno schermo trovato: DISPLAY e WAYLAND_DISPLAY non sono impostate</translation>
     </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>impossibile aprire lo schermo %1</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -400,6 +404,10 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>Could not save the name: %1</source>
+        <translation>Impossibile salvare il nome: %1</translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,10 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>geen beeldscherm gevonden: DISPLAY noch WAYLAND_DISPLAY is ingesteld</translation>
     </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>kan beeldscherm %1 niet openen</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -400,6 +404,10 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>Could not save the name: %1</source>
+        <translation>De naam kon niet worden opgeslagen: %1</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program with its options where no display exists at all: help
 # and version print and exit 0, a wrong option is refused with exit 2, a game
-# without a display stops with exit 1 and says why, and Qt's own options
-# still reach Qt (offscreen, the game keeps running).
+# without a display, or with one named that nothing answers at, stops with
+# exit 1 and says why in one line, and Qt's own options still reach Qt
+# (offscreen, the game keeps running).
 #   command_line.sh path/to/roulette VERSION
 set -uo pipefail
 source "$(dirname "$(realpath "$0")")/expect.sh"
@@ -29,6 +30,41 @@ expect "usage with the refusal" 2 "" "^Usage: roulette " -- --bogus
 expect "a file is refused" 2 "" "unexpected argument 'money\.txt'" -- money.txt
 expect "a Qt option without its value" 2 "" "option '-platform' needs a value" -- -platform
 expect "no display" 1 "" "^roulette: no display found: neither DISPLAY nor WAYLAND_DISPLAY is set\$" --
+
+# An X display number that no server of this machine listens on, and a
+# Wayland socket name with no compositor in the runtime folder.
+dead=5963
+while [[ -e /tmp/.X11-unix/X$dead ]] || grep -q "@/tmp/.X11-unix/X$dead\b" /proc/net/unix; do
+    dead=$((dead + 1))
+done
+# one NAME STATUS LINE [VARIABLE=VALUE...] [-- ARGUMENTS...]: standard error
+# is exactly that one line, nothing of Qt's.
+one() {
+    local name=$1 status=$2 line=$3 got err variables=()
+    shift 3
+    while [[ $# -gt 0 && $1 != -- ]]; do
+        variables+=("$1")
+        shift
+    done
+    [[ $# -gt 0 ]] && shift
+    err=$(env "${variables[@]}" timeout 10 "$program" "$@" 2>&1 >/dev/null)
+    got=$?
+    if [[ $got -eq $status && $err == "$line" ]]; then
+        echo "PASS $name"
+        passed=$((passed + 1))
+    else
+        echo "FAIL $name: exit status $got, standard error:"
+        sed 's/^/  err: /' <<<"$err"
+        failed=$((failed + 1))
+    fi
+}
+one "an X display with no server" 1 "roulette: cannot open display :$dead" DISPLAY=:$dead
+one "an X display named by -display" 1 "roulette: cannot open display :$dead.0" -- -display :$dead.0
+one "a Wayland display with no compositor" 1 "roulette: cannot open display nope" WAYLAND_DISPLAY=nope
+one "Wayland chosen, no compositor" 1 "roulette: cannot open display nope" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nope
+one "X chosen, nothing named" 1 "roulette: no display found: neither DISPLAY nor WAYLAND_DISPLAY is set" \
+    QT_QPA_PLATFORM=xcb
 # Without a display the game can only run on the platform it was given; the
 # time limit (status 124) ending it shows it was playing.
 LIMIT=3 expect "Qt's -platform reaches Qt" 124 "" any -- -platform offscreen

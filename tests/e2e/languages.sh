@@ -100,5 +100,15 @@ else
     echo "FAIL German, no display: $line"
     failed=$((failed + 1))
 fi
+# Nor when the display named does not answer.
+line=$(env -u DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    LANG=de_DE.UTF-8 XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=nope "$program" 2>&1)
+if [[ $line == "roulette: Anzeige nope kann nicht geöffnet werden" ]]; then
+    echo "PASS German, a display that does not answer"
+    passed=$((passed + 1))
+else
+    echo "FAIL German, a display that does not answer: $line"
+    failed=$((failed + 1))
+fi
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

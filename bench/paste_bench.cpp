@@ -1,0 +1,98 @@
+// Ten megabytes brought into the history column the player may edit (the red
+// numbers), as one row or as short rows, by a paste and by an assistive tool
+// setting the text: the time until the column is painted again, and what the
+// heap holds afterwards. A paste of ten short rows is the everyday measure.
+#include "app/Unit1.h"
+#include "platform/Clock.h"
+#include "platform/Memo.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Scheduler.h"
+#include "tests/support/HeapInUse.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Game {
+    Game() {
+        window.Timer6.SetEnabled(false);
+        window.Timer7.SetEnabled(false);
+        window.ShowGameControls();
+        window.HideStartControls();
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    platform::VirtualScheduler scheduler;
+    platform::RecordingMessageBoxes messages;
+    platform::ManualClock clock{12 * 3600 * 1000, 1};
+    TRoulette window{Services{scheduler, messages, clock}};
+};
+
+QString OneRow(qsizetype size) {
+    return QString(size, u'7');
+}
+
+QString ShortRows(qsizetype size) {
+    QString rows;
+    rows.reserve(size);
+    while (rows.size() < size) {
+        rows += QStringLiteral("12\n");
+    }
+    return rows;
+}
+
+enum class Way { Paste, Assistive };
+
+// Each time the text replaces what the last time brought in.
+void BringIn(benchmark::State& state, const QString& text, Way way) {
+    Game game;
+    platform::Memo& column = *game.window.memLines;
+    column.setFocus();
+    QGuiApplication::clipboard()->setText(text);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&column);
+    const std::size_t heapBefore = HeapInUse();
+    for (auto _ : state) {
+        state.PauseTiming();
+        column.selectAll();
+        state.ResumeTiming();
+        if (way == Way::Paste) {
+            column.paste();
+        } else {
+            accessible->editableTextInterface()->replaceText(0, accessible->textInterface()->characterCount(),
+                                                             text);
+        }
+        column.repaint();
+        QCoreApplication::processEvents();
+    }
+    state.counters["heap_MB"] = static_cast<double>(HeapInUse() - heapBefore) / 1e6;
+    state.counters["rows_kept"] = static_cast<double>(column.LineCount());
+}
+
+constexpr qsizetype TenMegabytes = 10'000'000;
+
+void BM_PasteTenShortRows(benchmark::State& state) {
+    BringIn(state, ShortRows(30), Way::Paste);
+}
+void BM_PasteOneRow10MB(benchmark::State& state) {
+    BringIn(state, OneRow(TenMegabytes), Way::Paste);
+}
+void BM_PasteShortRows10MB(benchmark::State& state) {
+    BringIn(state, ShortRows(TenMegabytes), Way::Paste);
+}
+void BM_AssistiveOneRow10MB(benchmark::State& state) {
+    BringIn(state, OneRow(TenMegabytes), Way::Assistive);
+}
+void BM_AssistiveShortRows10MB(benchmark::State& state) {
+    BringIn(state, ShortRows(TenMegabytes), Way::Assistive);
+}
+
+BENCHMARK(BM_PasteTenShortRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteOneRow10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteShortRows10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssistiveOneRow10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssistiveShortRows10MB)->Unit(benchmark::kMillisecond);
+
+} // namespace
