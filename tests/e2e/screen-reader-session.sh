@@ -11,7 +11,7 @@ session_pids=()
 
 require_session_tools() {
     local tool
-    for tool in xdotool dbus-send openbox speech-dispatcher orca /usr/libexec/at-spi-bus-launcher; do
+    for tool in xdotool xprop dbus-send openbox speech-dispatcher orca /usr/libexec/at-spi-bus-launcher; do
         command -v "$tool" >/dev/null ||
             { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; return 1; }
     done
@@ -41,6 +41,12 @@ start_desktop() {
     openbox >/dev/null 2>&1 &
     session_pids+=($!)
     disown
+    until_within 20 window_manager_up || { echo "FAIL: the window manager did not come up"; return 1; }
+}
+
+# A window manager names itself on the root window once it manages windows.
+window_manager_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # Speech to a null sound device; Orca with a settings folder of its own and
