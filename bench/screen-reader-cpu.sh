@@ -24,7 +24,7 @@ require_session_tools
 
 if [[ -z "${MEASURE_IN_X:-}" ]]; then
     export MEASURE_IN_X=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$seconds" "${programs[@]}"
+    exec "$here/../tests/e2e/in-private-display.sh" "$0" "$seconds" "${programs[@]}"
 fi
 if [[ -z "${MEASURE_IN_SESSION:-}" ]]; then
     export MEASURE_IN_SESSION=1

@@ -13,19 +13,19 @@ for tool in dbus-run-session Xvfb /usr/libexec/at-spi-bus-launcher /usr/bin/pyth
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
 done
 
-# A private session bus with the accessibility bus on it, and an X server.
+# An X server, and a private session bus with the accessibility bus on it.
+if [[ -z "${ROULETTE_E2E_IN_X:-}" ]]; then
+    export ROULETTE_E2E_IN_X=1
+    exec "$here/in-private-display.sh" "$0" "$program"
+fi
 if [[ -z "${ROULETTE_E2E_ON_BUS:-}" ]]; then
     export ROULETTE_E2E_ON_BUS=1
     exec dbus-run-session -- "$0" "$program" 2> >(grep -v 'fd limit' >&2)
 fi
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
 launcher=
 pid=
-trap 'kill $pid $launcher $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+trap 'kill $pid $launcher 2>/dev/null; rm -rf "$work"' EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!
 cd "$work"

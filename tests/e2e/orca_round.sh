@@ -16,14 +16,14 @@ export LANG=C
 here=$(dirname "$(realpath "$0")")
 source "$here/screen-reader-session.sh"
 
-for tool in xvfb-run dbus-run-session; do
+for tool in Xvfb dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
 done
 require_session_tools
 
 if [[ -z "${ROULETTE_ORCA_IN_X:-}" ]]; then
     export ROULETTE_ORCA_IN_X=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$program"
+    exec "$(dirname "$(realpath "$0")")/in-private-display.sh" "$0" "$program"
 fi
 if [[ -z "${ROULETTE_ORCA_IN_SESSION:-}" ]]; then
     export ROULETTE_ORCA_IN_SESSION=1

@@ -3,7 +3,7 @@
 # server with its voice (speaking to no sound device) and Orca itself, as a
 # desktop starts them, before the game. What Orca says is read from its debug
 # log's "SPEECH OUTPUT" lines. Sourced inside a private X server and D-Bus
-# session (xvfb-run, dbus-run-session), from a fresh working folder `work`;
+# session (in-private-display.sh, dbus-run-session), from a fresh working folder `work`;
 # the caller ends the processes in `session_pids` when done (end_session).
 # They are no jobs of the shell: Orca takes its time to end, and is killed.
 
