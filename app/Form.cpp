@@ -37,7 +37,8 @@ constexpr LabelLooks StartLabel(const char* caption) {
     return {caption, Black, White, Courier(19), false};
 }
 
-// What a screen reader calls the controls a player reads or uses.
+// What a screen reader calls the controls a player reads or uses. A label's
+// name holds what it shows in place of %1.
 constexpr Access Button(const char* name) {
     return {QAccessible::PushButton, name};
 }
@@ -45,8 +46,8 @@ constexpr Access NamedLabel(const char* name) {
     return {QAccessible::StaticText, name};
 }
 // A betting field: a button over its field of the table picture.
-constexpr Access Field(const char* name) {
-    return {QAccessible::PushButton, name, "Image1"};
+constexpr Access Field(const char* name, BetField field) {
+    return {QAccessible::PushButton, name, "Image1", nullptr, field};
 }
 // The second click area of a field, part of the button of the first.
 constexpr Access PartOf(const char* control) {
@@ -55,8 +56,8 @@ constexpr Access PartOf(const char* control) {
 
 // A number's click area; the number fields are reached by number, not by name.
 constexpr GraphicRow NumberField(const char* name, QRect rect, TRoulette::Handler onClick,
-                                 const char* accessibleName) {
-    return {name, rect, true, ClickAreaLooks{}, onClick, {}, Field(accessibleName)};
+                                 const char* accessibleName, BetField field) {
+    return {name, rect, true, ClickAreaLooks{}, onClick, {}, Field(accessibleName, field)};
 }
 
 constexpr auto graphicControls = std::to_array<GraphicRow>({
@@ -67,70 +68,106 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
      nullptr,
      &TRoulette::Image1},
     // The hot-spots of the numbers, the columns and the left half of the zero.
-    NumberField("num1", {400, 200, 22, 28}, &TRoulette::num1Click, QT_TRANSLATE_NOOP("Form", "Bet on 1")),
-    NumberField("num2", {435, 224, 30, 28}, &TRoulette::num2Click, QT_TRANSLATE_NOOP("Form", "Bet on 2")),
-    NumberField("num3", {480, 257, 33, 24}, &TRoulette::num3Click, QT_TRANSLATE_NOOP("Form", "Bet on 3")),
-    NumberField("num4", {369, 216, 32, 28}, &TRoulette::num4Click, QT_TRANSLATE_NOOP("Form", "Bet on 4")),
-    NumberField("num5", {409, 248, 32, 28}, &TRoulette::num5Click, QT_TRANSLATE_NOOP("Form", "Bet on 5")),
-    NumberField("num6", {449, 272, 32, 28}, &TRoulette::num6Click, QT_TRANSLATE_NOOP("Form", "Bet on 6")),
-    NumberField("num7", {337, 240, 40, 20}, &TRoulette::num7Click, QT_TRANSLATE_NOOP("Form", "Bet on 7")),
-    NumberField("num8", {385, 264, 32, 28}, &TRoulette::num8Click, QT_TRANSLATE_NOOP("Form", "Bet on 8")),
-    NumberField("num9", {425, 296, 32, 25}, &TRoulette::num9Click, QT_TRANSLATE_NOOP("Form", "Bet on 9")),
-    NumberField("num10", {313, 256, 32, 25}, &TRoulette::num10Click, QT_TRANSLATE_NOOP("Form", "Bet on 10")),
-    NumberField("num11", {353, 280, 32, 28}, &TRoulette::num11Click, QT_TRANSLATE_NOOP("Form", "Bet on 11")),
-    NumberField("num12", {401, 312, 32, 28}, &TRoulette::num12Click, QT_TRANSLATE_NOOP("Form", "Bet on 12")),
-    NumberField("num13", {289, 272, 32, 28}, &TRoulette::num13Click, QT_TRANSLATE_NOOP("Form", "Bet on 13")),
-    NumberField("num14", {321, 296, 32, 25}, &TRoulette::num14Click, QT_TRANSLATE_NOOP("Form", "Bet on 14")),
-    NumberField("num15", {369, 328, 32, 25}, &TRoulette::num15Click, QT_TRANSLATE_NOOP("Form", "Bet on 15")),
-    NumberField("num16", {256, 288, 33, 28}, &TRoulette::num16Click, QT_TRANSLATE_NOOP("Form", "Bet on 16")),
-    NumberField("num17", {297, 320, 32, 20}, &TRoulette::num17Click, QT_TRANSLATE_NOOP("Form", "Bet on 17")),
-    NumberField("num18", {337, 352, 32, 28}, &TRoulette::num18Click, QT_TRANSLATE_NOOP("Form", "Bet on 18")),
-    NumberField("num19", {225, 304, 32, 28}, &TRoulette::num19Click, QT_TRANSLATE_NOOP("Form", "Bet on 19")),
-    NumberField("num20", {265, 336, 32, 28}, &TRoulette::num20Click, QT_TRANSLATE_NOOP("Form", "Bet on 20")),
-    NumberField("num21", {305, 369, 32, 24}, &TRoulette::num21Click, QT_TRANSLATE_NOOP("Form", "Bet on 21")),
-    NumberField("num22", {193, 328, 32, 28}, &TRoulette::num22Click, QT_TRANSLATE_NOOP("Form", "Bet on 22")),
-    NumberField("num23", {233, 352, 32, 28}, &TRoulette::num23Click, QT_TRANSLATE_NOOP("Form", "Bet on 23")),
-    NumberField("num24", {273, 393, 32, 24}, &TRoulette::num24Click, QT_TRANSLATE_NOOP("Form", "Bet on 24")),
-    NumberField("num25", {161, 344, 32, 28}, &TRoulette::num25Click, QT_TRANSLATE_NOOP("Form", "Bet on 25")),
-    NumberField("num28", {129, 360, 40, 33}, &TRoulette::num28Click, QT_TRANSLATE_NOOP("Form", "Bet on 28")),
-    NumberField("num26", {201, 376, 40, 28}, &TRoulette::num26Click, QT_TRANSLATE_NOOP("Form", "Bet on 26")),
-    NumberField("num27", {241, 409, 32, 24}, &TRoulette::num27Click, QT_TRANSLATE_NOOP("Form", "Bet on 27")),
-    NumberField("num31", {97, 384, 32, 28}, &TRoulette::num31Click, QT_TRANSLATE_NOOP("Form", "Bet on 31")),
-    NumberField("num32", {137, 416, 32, 28}, &TRoulette::num32Click, QT_TRANSLATE_NOOP("Form", "Bet on 32")),
-    NumberField("num33", {177, 456, 32, 28}, &TRoulette::num33Click, QT_TRANSLATE_NOOP("Form", "Bet on 33")),
-    NumberField("num34", {57, 400, 40, 28}, &TRoulette::num34Click, QT_TRANSLATE_NOOP("Form", "Bet on 34")),
-    NumberField("num35", {97, 441, 40, 24}, &TRoulette::num35Click, QT_TRANSLATE_NOOP("Form", "Bet on 35")),
-    NumberField("num36", {145, 472, 32, 28}, &TRoulette::num36Click, QT_TRANSLATE_NOOP("Form", "Bet on 36")),
+    NumberField("num1", {400, 200, 22, 28}, &TRoulette::num1Click, QT_TRANSLATE_NOOP("Form", "Bet on 1"),
+                FieldOfNumber(1)),
+    NumberField("num2", {435, 224, 30, 28}, &TRoulette::num2Click, QT_TRANSLATE_NOOP("Form", "Bet on 2"),
+                FieldOfNumber(2)),
+    NumberField("num3", {480, 257, 33, 24}, &TRoulette::num3Click, QT_TRANSLATE_NOOP("Form", "Bet on 3"),
+                FieldOfNumber(3)),
+    NumberField("num4", {369, 216, 32, 28}, &TRoulette::num4Click, QT_TRANSLATE_NOOP("Form", "Bet on 4"),
+                FieldOfNumber(4)),
+    NumberField("num5", {409, 248, 32, 28}, &TRoulette::num5Click, QT_TRANSLATE_NOOP("Form", "Bet on 5"),
+                FieldOfNumber(5)),
+    NumberField("num6", {449, 272, 32, 28}, &TRoulette::num6Click, QT_TRANSLATE_NOOP("Form", "Bet on 6"),
+                FieldOfNumber(6)),
+    NumberField("num7", {337, 240, 40, 20}, &TRoulette::num7Click, QT_TRANSLATE_NOOP("Form", "Bet on 7"),
+                FieldOfNumber(7)),
+    NumberField("num8", {385, 264, 32, 28}, &TRoulette::num8Click, QT_TRANSLATE_NOOP("Form", "Bet on 8"),
+                FieldOfNumber(8)),
+    NumberField("num9", {425, 296, 32, 25}, &TRoulette::num9Click, QT_TRANSLATE_NOOP("Form", "Bet on 9"),
+                FieldOfNumber(9)),
+    NumberField("num10", {313, 256, 32, 25}, &TRoulette::num10Click, QT_TRANSLATE_NOOP("Form", "Bet on 10"),
+                FieldOfNumber(10)),
+    NumberField("num11", {353, 280, 32, 28}, &TRoulette::num11Click, QT_TRANSLATE_NOOP("Form", "Bet on 11"),
+                FieldOfNumber(11)),
+    NumberField("num12", {401, 312, 32, 28}, &TRoulette::num12Click, QT_TRANSLATE_NOOP("Form", "Bet on 12"),
+                FieldOfNumber(12)),
+    NumberField("num13", {289, 272, 32, 28}, &TRoulette::num13Click, QT_TRANSLATE_NOOP("Form", "Bet on 13"),
+                FieldOfNumber(13)),
+    NumberField("num14", {321, 296, 32, 25}, &TRoulette::num14Click, QT_TRANSLATE_NOOP("Form", "Bet on 14"),
+                FieldOfNumber(14)),
+    NumberField("num15", {369, 328, 32, 25}, &TRoulette::num15Click, QT_TRANSLATE_NOOP("Form", "Bet on 15"),
+                FieldOfNumber(15)),
+    NumberField("num16", {256, 288, 33, 28}, &TRoulette::num16Click, QT_TRANSLATE_NOOP("Form", "Bet on 16"),
+                FieldOfNumber(16)),
+    NumberField("num17", {297, 320, 32, 20}, &TRoulette::num17Click, QT_TRANSLATE_NOOP("Form", "Bet on 17"),
+                FieldOfNumber(17)),
+    NumberField("num18", {337, 352, 32, 28}, &TRoulette::num18Click, QT_TRANSLATE_NOOP("Form", "Bet on 18"),
+                FieldOfNumber(18)),
+    NumberField("num19", {225, 304, 32, 28}, &TRoulette::num19Click, QT_TRANSLATE_NOOP("Form", "Bet on 19"),
+                FieldOfNumber(19)),
+    NumberField("num20", {265, 336, 32, 28}, &TRoulette::num20Click, QT_TRANSLATE_NOOP("Form", "Bet on 20"),
+                FieldOfNumber(20)),
+    NumberField("num21", {305, 369, 32, 24}, &TRoulette::num21Click, QT_TRANSLATE_NOOP("Form", "Bet on 21"),
+                FieldOfNumber(21)),
+    NumberField("num22", {193, 328, 32, 28}, &TRoulette::num22Click, QT_TRANSLATE_NOOP("Form", "Bet on 22"),
+                FieldOfNumber(22)),
+    NumberField("num23", {233, 352, 32, 28}, &TRoulette::num23Click, QT_TRANSLATE_NOOP("Form", "Bet on 23"),
+                FieldOfNumber(23)),
+    NumberField("num24", {273, 393, 32, 24}, &TRoulette::num24Click, QT_TRANSLATE_NOOP("Form", "Bet on 24"),
+                FieldOfNumber(24)),
+    NumberField("num25", {161, 344, 32, 28}, &TRoulette::num25Click, QT_TRANSLATE_NOOP("Form", "Bet on 25"),
+                FieldOfNumber(25)),
+    NumberField("num28", {129, 360, 40, 33}, &TRoulette::num28Click, QT_TRANSLATE_NOOP("Form", "Bet on 28"),
+                FieldOfNumber(28)),
+    NumberField("num26", {201, 376, 40, 28}, &TRoulette::num26Click, QT_TRANSLATE_NOOP("Form", "Bet on 26"),
+                FieldOfNumber(26)),
+    NumberField("num27", {241, 409, 32, 24}, &TRoulette::num27Click, QT_TRANSLATE_NOOP("Form", "Bet on 27"),
+                FieldOfNumber(27)),
+    NumberField("num31", {97, 384, 32, 28}, &TRoulette::num31Click, QT_TRANSLATE_NOOP("Form", "Bet on 31"),
+                FieldOfNumber(31)),
+    NumberField("num32", {137, 416, 32, 28}, &TRoulette::num32Click, QT_TRANSLATE_NOOP("Form", "Bet on 32"),
+                FieldOfNumber(32)),
+    NumberField("num33", {177, 456, 32, 28}, &TRoulette::num33Click, QT_TRANSLATE_NOOP("Form", "Bet on 33"),
+                FieldOfNumber(33)),
+    NumberField("num34", {57, 400, 40, 28}, &TRoulette::num34Click, QT_TRANSLATE_NOOP("Form", "Bet on 34"),
+                FieldOfNumber(34)),
+    NumberField("num35", {97, 441, 40, 24}, &TRoulette::num35Click, QT_TRANSLATE_NOOP("Form", "Bet on 35"),
+                FieldOfNumber(35)),
+    NumberField("num36", {145, 472, 32, 28}, &TRoulette::num36Click, QT_TRANSLATE_NOOP("Form", "Bet on 36"),
+                FieldOfNumber(36)),
     {"col1",
      {25, 425, 40, 32},
      true,
      ClickAreaLooks{},
      &TRoulette::col1Click,
      &TRoulette::col1,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on column 1"))},
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on column 1"), Column1Field)},
     {"col2",
      {57, 457, 40, 32},
      true,
      ClickAreaLooks{},
      &TRoulette::col2Click,
      &TRoulette::col2,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on column 2"))},
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on column 2"), Column2Field)},
     {"col3",
      {97, 497, 48, 32},
      true,
      ClickAreaLooks{},
      &TRoulette::col3Click,
      &TRoulette::col3,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on column 3"))},
-    NumberField("num29", {169, 400, 32, 28}, &TRoulette::num29Click, QT_TRANSLATE_NOOP("Form", "Bet on 29")),
-    NumberField("num30", {209, 424, 32, 28}, &TRoulette::num30Click, QT_TRANSLATE_NOOP("Form", "Bet on 30")),
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on column 3"), Column3Field)},
+    NumberField("num29", {169, 400, 32, 28}, &TRoulette::num29Click, QT_TRANSLATE_NOOP("Form", "Bet on 29"),
+                FieldOfNumber(29)),
+    NumberField("num30", {209, 424, 32, 28}, &TRoulette::num30Click, QT_TRANSLATE_NOOP("Form", "Bet on 30"),
+                FieldOfNumber(30)),
     {"dubzero",
      {440, 200, 33, 25},
      true,
      ClickAreaLooks{},
      &TRoulette::dubzeroClick,
      &TRoulette::dubzero,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on 0"))},
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on 0"), ZeroField)},
     {"label2",
      {480, 610, 16, 31},
      true,
@@ -202,63 +239,63 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
      ClickAreaLooks{},
      &TRoulette::redClick,
      &TRoulette::red,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on red"))},
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on red"), RedField)},
     {"black",
      {432, 400, 57, 41},
      true,
      ClickAreaLooks{},
      &TRoulette::blackClick,
      &TRoulette::black,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on black"))},
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on black"), BlackField)},
     {"half1",
      {488, 360, 57, 41},
      true,
      ClickAreaLooks{},
      &TRoulette::half1Click,
      &TRoulette::half1,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on 1 to 18"))},
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on 1 to 18"), LowField)},
     {"even",
      {544, 320, 57, 49},
      true,
      ClickAreaLooks{},
      &TRoulette::evenClick,
      &TRoulette::even,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on even"))},
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on even"), EvenField)},
     {"odd",
      {240, 528, 57, 57},
      true,
      ClickAreaLooks{},
      &TRoulette::oddClick,
      &TRoulette::odd,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on odd"))},
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on odd"), OddField)},
     {"half2",
      {304, 488, 57, 49},
      true,
      ClickAreaLooks{},
      &TRoulette::half2Click,
      &TRoulette::half2,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on 19 to 36"))},
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on 19 to 36"), HighField)},
     {"secondthird",
      {336, 400, 57, 41},
      true,
      ClickAreaLooks{},
      &TRoulette::secondthirdClick,
      &TRoulette::secondthird,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on 2nd 12"))},
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on 2nd 12"), Dozen2Field)},
     {"thirdthird",
      {208, 480, 49, 49},
      true,
      ClickAreaLooks{},
      &TRoulette::thirdthirdClick,
      &TRoulette::thirdthird,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on 3rd 12"))},
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on 3rd 12"), Dozen3Field)},
     {"firstthird",
      {456, 320, 49, 41},
      true,
      ClickAreaLooks{},
      &TRoulette::firstthirdClick,
      &TRoulette::firstthird,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on 1st 12"))},
+     Field(QT_TRANSLATE_NOOP("Form", "Bet on 1st 12"), Dozen1Field)},
     {"lblStart",
      {272, 56, 57, 22},
      false,
@@ -319,7 +356,7 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
      LabelLooks{QT_TRANSLATE_NOOP("Form", "Player1"), White, Navy, Courier(16), true},
      nullptr,
      &TRoulette::gambler,
-     NamedLabel(QT_TRANSLATE_NOOP("Form", "Player"))},
+     NamedLabel(QT_TRANSLATE_NOOP("Form", "Player %1"))},
     {"Bevel1", {504, 608, 97, 33}, false, BevelLooks{}, nullptr, &TRoulette::Bevel1},
     {"Image3",
      {480, 224, 33, 25},
@@ -347,7 +384,7 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
      LabelLooks{"", White, Purple, Courier(27), true},
      nullptr,
      &TRoulette::lblMoney,
-     NamedLabel(QT_TRANSLATE_NOOP("Form", "Bank"))},
+     NamedLabel(QT_TRANSLATE_NOOP("Form", "Bank %1"))},
 });
 
 constexpr platform::FontSpec SansSerif13{"MS Sans Serif", 13};
@@ -481,11 +518,31 @@ const auto menu = std::to_array<MenuRow>({
      &TRoulette::Roulette1Click},
     {QT_TRANSLATE_NOOP("Menu", "Info"), nullptr, QT_TRANSLATE_NOOP("Menu", "About"), &TRoulette::About1,
      &TRoulette::About1Click},
+    {QT_TRANSLATE_NOOP("Menu", "Info"), nullptr, QT_TRANSLATE_NOOP("Menu", "Keys"), &TRoulette::Keys1,
+     &TRoulette::Keys1Click},
 });
 
-constexpr auto tabOrder = std::to_array<const char*>(
-    {"Name1", "memStat", "PlayerName", "bet5", "bet10", "bet50", "bet100", "bet500", "memLines", "MemLines2",
-     "MemLines3", "Chart1", "Chart2", "Chart3", "Chart4", "Chart5", "buff"});
+// Each Start label follows its name control, and the table and SPIN come
+// before the chips.
+// clang-format off
+constexpr auto tabOrder = std::to_array<const char*>({
+    "Name1", "lblStart", "memStat", "PlayerName", "lblNew", TableStop, "SpinIt",
+    "bet5", "bet10", "bet50", "bet100", "bet500", "memLines", "MemLines2", "MemLines3",
+    "Chart1", "Chart2", "Chart3", "Chart4", "Chart5", "buff"});
+// clang-format on
+
+// Keys that work wherever the keyboard is on the game screen, none that a
+// text field needs: each presses its control as a click would, and Info >
+// Keys lists it by the control's accessible name.
+constexpr auto shortcuts = std::to_array<ShortcutRow>({
+    {"Ctrl+Return", "Ctrl+Enter", "SpinIt"},
+    {"Ctrl+1", nullptr, "bet5"},
+    {"Ctrl+2", nullptr, "bet10"},
+    {"Ctrl+3", nullptr, "bet50"},
+    {"Ctrl+4", nullptr, "bet100"},
+    {"Ctrl+5", nullptr, "bet500"},
+    {"Ctrl+0", nullptr, "buff"},
+});
 
 } // namespace
 
@@ -503,6 +560,9 @@ std::span<const MenuRow> Menu() {
 }
 std::span<const char* const> TabOrder() {
     return tabOrder;
+}
+std::span<const ShortcutRow> Shortcuts() {
+    return shortcuts;
 }
 
 } // namespace form

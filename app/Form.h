@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QRect>
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -50,12 +51,14 @@ using GraphicSlot = std::variant<std::monostate, platform::Picture * TRoulette::
 // role and a name, or as one more part of the object of the control named in
 // partOf (a field with two click areas is one button), or not at all. A click
 // area marking a field of a picture names that picture as its backdrop: the
-// field is showing while that picture is seen there.
+// field is showing while that picture is seen there. A betting field names
+// the field it bets on.
 struct Access {
     QAccessible::Role role = QAccessible::NoRole;
     const char* name = nullptr;
     const char* backdrop = nullptr;
     const char* partOf = nullptr;
+    std::optional<BetField> field = {};
 };
 
 struct GraphicRow {
@@ -128,8 +131,21 @@ struct MenuRow {
 std::span<const GraphicRow> GraphicControls();
 std::span<const WindowedRow> WindowedControls();
 std::span<const ChartLabelRow> ChartLabels();
+// A key that presses a control wherever the keyboard is, and a second key
+// for the same (the keypad's Enter), or none.
+struct ShortcutRow {
+    const char* key;
+    const char* alternative;
+    const char* control;
+};
+
+// The betting fields' one stop in the Tab chain.
+inline constexpr const char* TableStop = "Table";
+
 std::span<const MenuRow> Menu();
-// Keyboard focus order of the windowed controls, by name.
+// The Tab chain: windowed controls, and graphic controls the keyboard presses,
+// by name, and the table.
 std::span<const char* const> TabOrder();
+std::span<const ShortcutRow> Shortcuts();
 
 } // namespace form

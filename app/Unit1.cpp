@@ -100,6 +100,7 @@ TRoulette::TRoulette(const Services& services, QWidget* parent)
     BuildGraphicControls();
     BuildWindowedControls();
     announcer = new platform::Announcer(surface_);
+    BuildKeyboard();
     SetTabOrder();
     BuildMenu();
     SetClientSize(725, 644);
@@ -236,15 +237,23 @@ void TRoulette::BuildWindowedControls() {
     }
 }
 
+// One chain through widgets and graphic stops alike; Qt's own chain of the
+// widgets (which finds the focus when the window is activated) in the same order.
 void TRoulette::SetTabOrder() {
+    std::vector<QString> chain;
     QWidget* previous = nullptr;
     for (const char* name : form::TabOrder()) {
+        chain.push_back(Text(name));
         QWidget* next = surface_->findChild<QWidget*>(Text(name), Qt::FindDirectChildrenOnly);
-        if (previous && next) {
+        if (!next) {
+            continue;
+        }
+        if (previous) {
             setTabOrder(previous, next);
         }
         previous = next;
     }
+    surface_->Keyboard().SetChain(std::move(chain));
 }
 
 void TRoulette::BuildMenu() {
@@ -276,6 +285,7 @@ void TRoulette::FormCreate() {
 }
 
 void TRoulette::HideStartControls() {
+    PassKeyboardToTable();
     Name1->hide();
     PlayerName->hide();
     lblStart->Hide();

@@ -13,6 +13,7 @@ class QAction;
 
 namespace platform {
 class Announcer;
+class GraphicControl;
 class Bevel;
 class ChartPanel;
 class ClickArea;
@@ -140,6 +141,7 @@ public:
     QAction* Stop1 = nullptr;
     QAction* Roulette1 = nullptr;
     QAction* About1 = nullptr;
+    QAction* Keys1 = nullptr;
 
     // ---- Timers ----
     platform::Timer Timer1; // end-of-spin test, 1000 ms
@@ -252,6 +254,13 @@ public:
     void SaveBank();
     void Roulette1Click();
     void About1Click();
+    void Keys1Click();
+
+    // ---- Keyboard (app/) ----
+    // The shortcut keys and what each presses, in the player's language.
+    QStringList ShortcutLines() const;
+    // Presses a graphic control by the path of a click, as a key does.
+    void PressByKey(const platform::GraphicControl& control);
 
     const Services& Platform() const { return services_; }
 
@@ -267,6 +276,9 @@ private:
     void BuildWindowedControls();
     void BuildMenu();
     void SetTabOrder();
+    void BuildKeyboard();
+    void AddShortcuts();
+    void PassKeyboardToTable();
 
     Services services_;
     platform::Surface* surface_ = nullptr;

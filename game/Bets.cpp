@@ -1,7 +1,10 @@
 #include "app/Unit1.h"
+#include "game/CheckedChip.h"
 #include "game/Saturating.h"
+#include "platform/Announcer.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
+#include "platform/RadioButton.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -66,16 +69,23 @@ constexpr OutsideBet Column3{Column3Field, QT_TRANSLATE_NOOP("BetLog", "%1 on Co
 // Every bet runs the same steps: charge the chip, add it to the field's stake,
 // log the stake with the field's word, show the marker. A click places nothing
 // when no chip is chosen, or when the bank cannot cover the chip (the charge
-// then logs the refusal): a bet is only ever what was paid for it.
+// then logs the refusal): a bet is only ever what was paid for it. A screen
+// reader hears the log line with the bank, or that no chip is chosen.
 void PlaceBet(TRoulette& window, BetField field, const char* logLine, platform::Shape& marker,
               const platform::GraphicControl& anchor, int offset) {
     const auto charged = window.ChargeChip();
     if (!charged) {
+        if (!CheckedChipValue(window)) {
+            window.announcer->Say(window.buff->accessibleName());
+        }
         return;
     }
     std::int32_t& stake = window.GameState.Stakes.at(field);
     stake = SaturatedAdd(stake, *charged);
-    window.memStat->Append(QCoreApplication::translate("BetLog", logLine).arg(window.GameState.LastStake));
+    const QString line = QCoreApplication::translate("BetLog", logLine).arg(window.GameState.LastStake);
+    window.memStat->Append(line);
+    window.announcer->Say(
+        QCoreApplication::translate("Announcements", "%1, Bank %2").arg(line, window.lblMoney->Caption()));
     marker.Show();
     marker.SetLeft(anchor.Left() + offset);
     marker.SetTop(anchor.Top() + offset);

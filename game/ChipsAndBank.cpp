@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 #include "game/CheckedChip.h"
 #include "game/Saturating.h"
+#include "platform/Announcer.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
@@ -18,9 +19,12 @@ void ShowBank(TRoulette& window) {
     window.lblMoney->SetCaption(QString::number(window.GameState.Bank));
 }
 
-// The one line the log gets when the bank cannot cover a chip.
+// The one line the log gets when the bank cannot cover a chip; a screen
+// reader hears it too.
 void LogNotEnoughMoney(TRoulette& window) {
-    window.memStat->Append(QCoreApplication::translate("BetLog", "Not enought Money"));
+    const QString refusal = QCoreApplication::translate("BetLog", "Not enought Money");
+    window.memStat->Append(refusal);
+    window.announcer->Say(refusal);
 }
 
 // Runs when a chip button has just become checked. A chip dearer than the bank

@@ -1,5 +1,6 @@
 #include "platform/Accessibility.h"
 
+#include "platform/AccessibleEvents.h"
 #include "platform/AccessibleMemo.h"
 #include "platform/AccessibleSurface.h"
 #include "platform/AccessibleWidgets.h"
@@ -42,6 +43,7 @@ QAccessibleInterface* PlatformInterface(const QString& className, QObject* objec
 
 void InstallAccessibleInterfaces() {
     QAccessible::installFactory(PlatformInterface);
+    InstallAccessibleEventFilter();
 }
 
 } // namespace platform

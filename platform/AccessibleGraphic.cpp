@@ -35,7 +35,17 @@ QAccessibleInterface* AccessibleGraphic::parent() const {
 
 QString AccessibleGraphic::text(QAccessible::Text t) const {
     const AccessibleItem* item = Item();
-    return item && t == QAccessible::Name ? item->name : QString();
+    if (!item) {
+        return {};
+    }
+    switch (t) {
+    case QAccessible::Name:
+        return ItemName(*item);
+    case QAccessible::Description:
+        return ItemDescription(*item);
+    default:
+        return {};
+    }
 }
 
 QRect AccessibleGraphic::rect() const {
@@ -62,6 +72,8 @@ QAccessible::State AccessibleGraphic::state() const {
     const Surface& surface = *TheSurface();
     state.invisible = !Showing(surface, *item);
     state.disabled = !Enabled(surface, *item);
+    state.focusable = surface.Keyboard().Focusable(index_);
+    state.focused = surface.Keyboard().FocusedItem() == index_;
     return state;
 }
 

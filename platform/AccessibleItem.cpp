@@ -96,4 +96,12 @@ QString ItemText(const AccessibleItem& item) {
     return label ? label->Caption() : QString();
 }
 
+QString ItemName(const AccessibleItem& item) {
+    return item.name.contains(QLatin1String("%1")) ? item.name.arg(ItemText(item)).trimmed() : item.name;
+}
+
+QString ItemDescription(const AccessibleItem& item) {
+    return item.describe ? item.describe() : QString();
+}
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,14 +15,18 @@ class Surface;
 
 // What a screen reader meets of the graphic controls, which are not widgets:
 // one object with a role and a name, made of one control or of several (a
-// field with two click areas is one button). A label's text is its caption.
-// A click area that marks a field of a picture (its backdrop) is showing
-// while that picture is the one seen at the field.
+// field with two click areas is one button). A label's text is its caption,
+// and its name may hold it in place of %1 ("Bank %1"), so that a screen
+// reader, which speaks a label's name, speaks what it shows. A click area
+// that marks a field of a picture (its backdrop) is showing while that
+// picture is the one seen at the field. Its owner may describe it further,
+// as things stand when asked.
 struct AccessibleItem {
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
     std::vector<const GraphicControl*> parts;
     const GraphicControl* backdrop = nullptr;
+    std::function<QString()> describe = {};
 };
 
 // Where it lies, in the surface's coordinates: the rectangle of all its parts
@@ -49,5 +54,11 @@ bool Enabled(const Surface& surface, const AccessibleItem& item);
 
 // A label's caption; empty for any other control.
 QString ItemText(const AccessibleItem& item);
+
+// Its name, with a label's caption in place of %1.
+QString ItemName(const AccessibleItem& item);
+
+// What its owner says of it now; empty without a description.
+QString ItemDescription(const AccessibleItem& item);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/AccessibleSurface.h"
 
 #include "platform/AccessibleGraphic.h"
+#include "platform/AccessibleVisibility.h"
 #include "platform/Announcer.h"
 #include "platform/Surface.h"
 
@@ -122,7 +123,7 @@ QAccessibleInterface* AccessibleSurface::childAt(int x, int y) const {
 AccessibleSurface::Seen AccessibleSurface::SeenNow(int index) const {
     const Surface& surface = *TheSurface();
     const AccessibleItem& item = surface.AccessibleItems()[index];
-    return {Showing(surface, item), Enabled(surface, item), ItemText(item)};
+    return {Showing(surface, item), Enabled(surface, item), ItemText(item), ItemName(item)};
 }
 
 void AccessibleSurface::ReportChanges() {
@@ -140,7 +141,7 @@ void AccessibleSurface::ReportChanges() {
             continue;
         }
         if (now.showing != before.showing) {
-            Send(QAccessibleEvent(item, now.showing ? QAccessible::ObjectShow : QAccessible::ObjectHide));
+            ReportShown(item, now.showing);
         }
         if (now.enabled != before.enabled) {
             QAccessible::State changed;
@@ -149,6 +150,9 @@ void AccessibleSurface::ReportChanges() {
         }
         if (now.text != before.text) {
             Send(QAccessibleTextUpdateEvent(item, 0, before.text, now.text));
+        }
+        if (now.name != before.name) {
+            Send(QAccessibleEvent(item, QAccessible::NameChanged));
         }
     }
 }

@@ -24,7 +24,7 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
 
     // Tells the clients which items were shown or hidden, enabled or not, or
-    // changed their text since they were last told.
+    // changed their text or name since they were last told.
     void ReportChanges();
 
 private:
@@ -32,6 +32,7 @@ private:
         bool showing = false;
         bool enabled = false;
         QString text;
+        QString name;
     };
 
     // The surface, while it is one: not while it is being taken down.

@@ -41,10 +41,7 @@ void PieSeries::RepaintIfChanged() {
             if (slices_ != shown_) {
                 shown_ = slices_;
                 panel_.update();
-                if (QAccessible::isActive()) {
-                    QAccessibleEvent described(&panel_, QAccessible::DescriptionChanged);
-                    QAccessible::updateAccessibility(&described);
-                }
+                panel_.ReportSlicesChanged();
             }
         },
         Qt::QueuedConnection);
@@ -62,6 +59,9 @@ ChartPanel::ChartPanel(QWidget* parent, const QString& name, QRect rect, const Q
     // A stop of the window's Tab chain, as every panel of the form is; a click
     // on the pie takes no focus.
     setFocusPolicy(Qt::TabFocus);
+    if (parent) {
+        parent->installEventFilter(this);
+    }
 }
 
 void ChartPanel::AddLabel(const QString& name, const QString& caption, const QColor& colour,
@@ -94,6 +94,30 @@ QString ChartPanel::Description() const {
 void ChartPanel::SetSliceOutlines(bool outlined) {
     outlined_ = outlined;
     update();
+}
+
+// A panel beyond the window's edge is out of sight for a screen reader too:
+// it hears of the slices once the panel comes into view.
+bool ChartPanel::InView() const {
+    return parentWidget() && parentWidget()->rect().intersects(geometry());
+}
+
+void ChartPanel::ReportSlicesChanged() {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    describedOutOfView_ = !InView();
+    if (!describedOutOfView_) {
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
+}
+
+bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && describedOutOfView_) {
+        ReportSlicesChanged();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ChartPanel::resizeEvent(QResizeEvent*) {

@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class ChartPanel;
+
 // One pie series: slices in the order added. Clearing or adding only asks
 // the panel for a repaint, and only when the slices end up different from the
 // ones last shown: the game rebuilds its pies every second, mostly with the
@@ -20,7 +22,7 @@ class PieSeries {
 public:
     using Slice = PieSlice;
 
-    explicit PieSeries(QWidget& panel) : panel_(panel) {}
+    explicit PieSeries(ChartPanel& panel) : panel_(panel) {}
 
     void Clear();
     void Add(double value, const QString& label, const QColor& colour);
@@ -29,7 +31,7 @@ public:
 private:
     void RepaintIfChanged();
 
-    QWidget& panel_;
+    ChartPanel& panel_;
     std::vector<Slice> slices_;
     std::vector<Slice> shown_;
     bool checkPending_ = false;
@@ -66,7 +68,12 @@ public:
     void SetSliceOutlines(bool outlined);
     bool SliceOutlines() const { return outlined_; }
 
+    // Tells a screen reader that the slices changed: at once while the panel
+    // lies in its window's view, else when it comes into view.
+    void ReportSlicesChanged();
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -81,8 +88,11 @@ private:
     QFont markFont_;
     std::vector<PanelLabel> labels_;
     PieSeries series_;
+    bool InView() const;
+
     bool outlined_ = true;
     std::optional<PieGeometry> layout_;
+    bool describedOutOfView_ = false; // slices changed while out of view, not yet reported
 };
 
 } // namespace platform

@@ -50,6 +50,11 @@ EditBox::EditBox(QWidget* parent, const QString& name, QRect rect, const Looks& 
             onChange_();
         }
     });
+    connect(this, &QLineEdit::returnPressed, this, [this] {
+        if (onReturn_) {
+            onReturn_();
+        }
+    });
 }
 
 } // namespace platform

@@ -13,6 +13,7 @@ void GraphicControl::SetVisible(bool visible) {
     }
     visible_ = visible;
     surface_.Invalidate(rect_);
+    surface_.VisibilityChanged();
 }
 
 void GraphicControl::Click() const {

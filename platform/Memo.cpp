@@ -3,6 +3,7 @@
 #include "platform/EditLimits.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -67,17 +68,57 @@ Memo::Memo(QWidget* parent, const QString& name, QRect rect, const Looks& looks)
 void Memo::Append(const QString& line) {
     QString shown = line;
     shown.removeIf([](QChar c) { return c.unicode() < 32; });
-    // Each row is a block of its own, even when the rows before it are empty
-    // (appending to a document that holds only empty text would merge them).
-    QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
-    if (hasLines_) {
-        end.insertBlock();
+    {
+        const QScopedValueRollback appending(appending_, true);
+        // Each row is a block of its own, even when the rows before it are empty
+        // (appending to a document that holds only empty text would merge them).
+        QTextCursor end(document());
+        end.movePosition(QTextCursor::End);
+        if (hasLines_) {
+            end.insertBlock();
+        }
+        end.insertText(shown);
+        hasLines_ = true;
+        MoveOldRowsOut();
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
-    end.insertText(shown);
-    hasLines_ = true;
-    MoveOldRowsOut();
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    NoteAddedRow(shown);
+}
+
+void Memo::NoteAddedRow(const QString& row) {
+    if (!QAccessible::isActive() || hasFocus()) {
+        return;
+    }
+    rowsToReport_.append(row);
+    if (!std::exchange(reportPending_, true)) {
+        QMetaObject::invokeMethod(
+            this, [this] { ReportAddedRows(); }, Qt::QueuedConnection);
+    }
+}
+
+// The rows of one turn as one insertion at the end of the text; a row that
+// shows nothing (a filler of the history) is no news.
+void Memo::ReportAddedRows() {
+    reportPending_ = false;
+    const QStringList rows = std::exchange(rowsToReport_, {});
+    if (!QAccessible::isActive() || std::ranges::all_of(rows, &QString::isEmpty)) {
+        return;
+    }
+    QTextBlock first = document()->lastBlock();
+    for (qsizetype row = 1; row < rows.size() && first.previous().isValid(); ++row) {
+        first = first.previous();
+    }
+    int position = first.position();
+    QString added;
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        added += (block == first ? QString() : QStringLiteral("\n")) + block.text();
+    }
+    if (first.previous().isValid()) {
+        position -= 1;
+        added.prepend(QLatin1Char('\n'));
+    }
+    QAccessibleTextInsertEvent inserted(this, position, added);
+    QAccessible::updateAccessibility(&inserted);
 }
 
 void Memo::Clear() {

@@ -46,6 +46,10 @@ public:
     // with text from outside, as much of it as one edit takes in.
     void ReplaceText(int from, int to, const QString& text);
 
+    // While the game adds rows and the keyboard is elsewhere, the memo tells
+    // a screen reader of them itself, once a turn (see AccessibleEvents.h).
+    bool ReportsOwnRows() const { return appending_ && !hasFocus(); }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -62,6 +66,8 @@ private:
         auto operator<=>(const Place&) const = default;
     };
 
+    void NoteAddedRow(const QString& row);
+    void ReportAddedRows();
     void MoveOldRowsOut();
     void MoveRowsBackIn(qsizetype count);
     void MoveAllRowsBackIn() { MoveRowsBackIn(stored_.Size()); }
@@ -91,6 +97,9 @@ private:
     std::optional<Place> heldPosition_;
     bool hasLines_ = false;
     bool reshaping_ = false;
+    bool appending_ = false;
+    QStringList rowsToReport_; // added this turn, while the keyboard was elsewhere
+    bool reportPending_ = false;
     // Where the document changed since its rows were last held to their length.
     std::optional<std::pair<int, int>> changed_;
 };

@@ -101,10 +101,44 @@ void RadioButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void RadioButton::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space) {
-        Check();
-    } else {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (checked_ && onReturn_) {
+            onReturn_();
+            break;
+        }
+        [[fallthrough]];
+    case Qt::Key_Space:
+        Check();
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        MoveInGroup(false);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        MoveInGroup(true);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void RadioButton::MoveInGroup(bool forward) {
+    for (QWidget* next = forward ? nextInFocusChain() : previousInFocusChain(); next != this;
+         next = forward ? next->nextInFocusChain() : next->previousInFocusChain()) {
+        auto* button = qobject_cast<RadioButton*>(next);
+        if (button && button->parentWidget() == parentWidget() && button->isVisibleTo(parentWidget()) &&
+            button->isEnabled()) {
+            button->setFocus(Qt::TabFocusReason);
+            button->Check();
+            return;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/AccessibleSurface.h"
+#include "platform/AccessibleVisibility.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -58,6 +59,63 @@ void Surface::NoteAccessibleChange() {
         Qt::QueuedConnection);
 }
 
+void Surface::VisibilityChanged() {
+    keyboard_.ControlsChanged();
+}
+
+// The widgets' show and hide reach a screen reader in full (see
+// AccessibleVisibility.h), and their keys and clicks tell whether the
+// keyboard or the mouse is in use.
+void Surface::childEvent(QChildEvent* event) {
+    if (event->added() && event->child()->isWidgetType()) {
+        event->child()->installEventFilter(this);
+    }
+    QWidget::childEvent(event);
+}
+
+bool Surface::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        ReportWidgetVisible(static_cast<QWidget*>(watched), event->type() == QEvent::ShowToParent);
+        break;
+    case QEvent::KeyPress:
+        keyboard_.KeyboardUsed();
+        break;
+    case QEvent::MouseButtonPress:
+        keyboard_.MouseUsed();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Surface::focusNextPrevChild(bool next) {
+    return keyboard_.MoveAlongChain(next) || QWidget::focusNextPrevChild(next);
+}
+
+void Surface::focusInEvent(QFocusEvent* event) {
+    keyboard_.FocusIn();
+    QWidget::focusInEvent(event);
+}
+
+void Surface::focusOutEvent(QFocusEvent* event) {
+    keyboard_.FocusOut();
+    QWidget::focusOutEvent(event);
+}
+
+void Surface::keyPressEvent(QKeyEvent* event) {
+    if (!keyboard_.KeyPress(*event)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void Surface::resizeEvent(QResizeEvent* event) {
+    keyboard_.ViewResized();
+    QWidget::resizeEvent(event);
+}
+
 void Surface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRegion& dirty = event->region();
@@ -68,10 +126,12 @@ void Surface::paintEvent(QPaintEvent* event) {
             control->Paint(painter);
         }
     }
+    keyboard_.PaintRing(painter);
 }
 
 // A click is a press and a release on the same control, as on any desktop.
 void Surface::mousePressEvent(QMouseEvent* event) {
+    keyboard_.MouseUsed();
     pressed_ = event->button() == Qt::LeftButton ? ControlAt(event->position().toPoint()) : nullptr;
 }
 

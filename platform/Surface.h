@@ -2,6 +2,7 @@
 
 #include "platform/AccessibleItem.h"
 #include "platform/GraphicControl.h"
+#include "platform/KeyboardFocus.h"
 
 #include <QWidget>
 #include <memory>
@@ -19,6 +20,9 @@ namespace platform {
 // A screen reader meets the graphic controls through the accessible items the
 // window names, children of the surface's own accessible object in stacking
 // order, before its widgets. Those objects are built only when a client asks.
+//
+// The keyboard reaches the items the window makes focus stops of, in one Tab
+// chain with the widgets (see KeyboardFocus).
 class Surface final : public QWidget {
     Q_OBJECT
 public:
@@ -46,7 +50,19 @@ public:
     AccessibleItem* AccessibleItemOf(const GraphicControl& control);
     const std::vector<AccessibleItem>& AccessibleItems() const { return accessibleItems_; }
 
+    KeyboardFocus& Keyboard() { return keyboard_; }
+    const KeyboardFocus& Keyboard() const { return keyboard_; }
+    // A control was shown or hidden.
+    void VisibilityChanged();
+
 protected:
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -59,6 +75,7 @@ private:
 
     std::vector<std::unique_ptr<GraphicControl>> controls_;
     std::vector<AccessibleItem> accessibleItems_;
+    KeyboardFocus keyboard_{*this};
     GraphicControl* pressed_ = nullptr;
     bool accessibleChangePending_ = false;
 };

@@ -30,6 +30,14 @@ constexpr std::array kAboutLines = {
     "roulette@example.org",
 };
 
+// The keys beside the shortcut keys, which follow them.
+constexpr std::array kKeyLines = {
+    QT_TRANSLATE_NOOP("InfoTexts", "Tab: next control"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Arrows: move on the table"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Home/End: ends of a row"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Space/Return: bet or press"),
+};
+
 void ShowInBetLog(platform::Memo& log, const auto& lines) {
     log.show();
     log.SetFontPixelSize(kInfoFontPixels);
@@ -48,4 +56,12 @@ void TRoulette::Roulette1Click() {
 void TRoulette::About1Click() {
     memStat->Clear();
     ShowInBetLog(*memStat, kAboutLines);
+}
+
+// Keys: the keyboard's keys, added after whatever the bet log holds, as Payoffs.
+void TRoulette::Keys1Click() {
+    ShowInBetLog(*memStat, kKeyLines);
+    for (const QString& line : ShortcutLines())
+        memStat->Append(line);
+    memStat->Append(QStringLiteral("***************"));
 }

@@ -94,6 +94,8 @@ void TRoulette::Load1Click() {
         return;
     }
     LoadPlayerName();
+    // The offered name takes the keyboard: Space or Return chooses it, Return again starts.
+    Name1->setFocus();
 }
 
 void TRoulette::Name1Click() {

@@ -8,13 +8,16 @@ namespace {
 
 const QStringList kPayoffs = {"One Number 35:1", "Column 2:1",   "Dozen 2:1",      "Red/Black 1:1",
                               "Even/Odd 1:1",    "Low/High 1:1", "***************"};
-const QStringList kAbout = {"****************",
-                            "Roulette Game",
-                            "Beta Version",
-                            "Created by Halvorn",
-                            "****************",
-                            "Report Bugs to:",
-                            "roulette@example.org"};
+const QStringList kAbout = {
+    "****************", "Roulette Game",   "Beta Version",        "Created by Halvorn",
+    "****************", "Report Bugs to:", "roulette@example.org"};
+
+// The keys of the keyboard, then each shortcut key with the control it presses.
+const QStringList kKeys = {
+    "Tab: next control",          "Arrows: move on the table", "Home/End: ends of a row",
+    "Space/Return: bet or press", "Ctrl+Return: Spin",         "Ctrl+1: 5 \u20ac chip",
+    "Ctrl+2: 10 \u20ac chip",     "Ctrl+3: 50 \u20ac chip",    "Ctrl+4: 100 \u20ac chip",
+    "Ctrl+5: 500 \u20ac chip",    "Ctrl+0: No chip",           "***************"};
 
 class InfoTexts : public WindowTest {
 protected:
@@ -36,6 +39,12 @@ TEST_F(InfoTexts, AboutReplacesTheBetLogAndPayoffsFollowIt) {
     EXPECT_EQ(BetLog().Lines(), kAbout + kPayoffs);
 }
 
+TEST_F(InfoTexts, KeysAddTheKeyboardsKeysToTheBetLogAsPayoffsDo) {
+    BetLog().Append("5 on Red");
+    Window().Keys1->trigger();
+    EXPECT_EQ(BetLog().Lines(), QStringList{"5 on Red"} + kKeys);
+}
+
 class InfoItem : public InfoTexts, public testing::WithParamInterface<QAction * TRoulette::*> {};
 
 TEST_P(InfoItem, ShowsTheBetLogOnTheStartScreenInTenPoints) {
@@ -48,7 +57,8 @@ TEST_P(InfoItem, ShowsTheBetLogOnTheStartScreenInTenPoints) {
     EXPECT_EQ(BetLog().font().family(), Window().memLines->font().family()); // the face stays
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, InfoItem, testing::Values(&TRoulette::Roulette1, &TRoulette::About1));
+INSTANTIATE_TEST_SUITE_P(Menu, InfoItem,
+                         testing::Values(&TRoulette::Roulette1, &TRoulette::About1, &TRoulette::Keys1));
 
 TEST_F(InfoTexts, TouchNothingElseOnTheStartScreen) {
     const TGameState before = Window().GameState;

@@ -26,7 +26,20 @@ protected:
     QWidget* Widget(const QString& name) {
         return Window().Client().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     }
-    QString FocusName() { return Window().focusWidget() ? Window().focusWidget()->objectName() : QString(); }
+    // A widget by its name, or the surface's stop that has the keyboard by its own.
+    QString FocusName() {
+        if (const platform::FocusStop* stop = Window().Client().Keyboard().FocusedStop()) {
+            return stop->name;
+        }
+        return Window().focusWidget() ? Window().focusWidget()->objectName() : QString();
+    }
+    void FocusOn(const QString& name) {
+        if (QWidget* widget = Widget(name)) {
+            widget->setFocus();
+        } else {
+            ASSERT_TRUE(Window().Client().Keyboard().FocusStopNamed(name)) << name.toStdString();
+        }
+    }
 
     // A press and a release of the left button at a client point, through
     // the window system at the given time, so that the desktop's double-click
@@ -49,6 +62,9 @@ private:
     static inline int timeBase_ = 1'000'000;
 };
 
+// The chain as the form gives it, less what is hidden (the Start labels) and,
+// until the window is widened, the pies beyond its edge. The table and SPIN
+// are stops of the surface, not widgets.
 TEST_F(InputTest, TabAndShiftTabWalkTheWholeChainFromEveryControlAndWriteNothing) {
     TRoulette& w = Window();
     w.Name1->show();
@@ -63,18 +79,26 @@ TEST_F(InputTest, TabAndShiftTabWalkTheWholeChainFromEveryControlAndWriteNothing
         texts.push_back(memo->Lines());
     }
 
-    const QStringList chain{"Name1",  "memStat", "PlayerName", "bet5",      "bet10",     "bet50",
-                            "bet100", "bet500",  "memLines",   "MemLines2", "MemLines3", "Chart1",
-                            "Chart2", "Chart3",  "Chart4",     "Chart5",    "buff"};
-    const qsizetype n = chain.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        Widget(chain[i])->setFocus();
-        QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(FocusName(), chain[(i + 1) % n]) << "Tab from " << chain[i].toStdString();
+    const QStringList narrow{"Name1", "memStat", "PlayerName", "Table",    "SpinIt",    "bet5",      "bet10",
+                             "bet50", "bet100",  "bet500",     "memLines", "MemLines2", "MemLines3", "buff"};
+    QStringList wide = narrow;
+    for (const char* pie : {"Chart1", "Chart2", "Chart3", "Chart4", "Chart5"}) {
+        wide.insert(wide.indexOf("buff"), pie);
+    }
+    for (const QStringList& chain : {narrow, wide}) {
+        if (chain == wide) {
+            w.Show1->trigger();
+        }
+        const qsizetype n = chain.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            FocusOn(chain[i]);
+            QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(FocusName(), chain[(i + 1) % n]) << "Tab from " << chain[i].toStdString();
 
-        Widget(chain[i])->setFocus();
-        QTest::keyClick(w.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(FocusName(), chain[(i + n - 1) % n]) << "Shift+Tab from " << chain[i].toStdString();
+            FocusOn(chain[i]);
+            QTest::keyClick(w.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(FocusName(), chain[(i + n - 1) % n]) << "Shift+Tab from " << chain[i].toStdString();
+        }
     }
     for (std::size_t m = 0; m < memos.size(); ++m) {
         EXPECT_EQ(memos[m]->Lines(), texts[m]) << memos[m]->objectName().toStdString();

@@ -1,5 +1,6 @@
 #include "app/Form.h"
 #include "app/Translation.h"
+#include "platform/AccessibleItem.h"
 #include "platform/Announcer.h"
 #include "platform/ChartPanel.h"
 #include "platform/Clock.h"
@@ -214,6 +215,9 @@ struct SpokenCase {
     QString redField;
     QString spin;
     QString colours; // the Colors pie of two red draws and one black
+    QString bet;     // 10 on 17, from a bank of 1000: the announcement
+    QString bank;    // and the bank label's name
+    QString staked;  // and the field's description
     QString said;    // a spin that draws 17 with 10 on it, from a bank of 1000
     friend void PrintTo(const SpokenCase& c, std::ostream* out) { *out << c.language; }
 };
@@ -256,6 +260,13 @@ TEST_P(Spoken, NamesDescriptionsAndAnnouncementsInTheLanguage) {
     session.SetClock(ClockReadingDrawing(17));
     w.bet10->Check();
     w.NumberField(17)->Click();
+    EXPECT_EQ(w.announcer->Text(), GetParam().bet);
+    EXPECT_NE(Child(w, QAccessible::StaticText, GetParam().bank), nullptr) << "no label named so";
+    const auto& items = w.Client().AccessibleItems();
+    const auto field17 = std::ranges::find_if(
+        items, [&](const platform::AccessibleItem& item) { return item.parts.front() == w.NumberField(17); });
+    ASSERT_NE(field17, items.end());
+    EXPECT_EQ(platform::ItemDescription(*field17), GetParam().staked);
     spin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     for (int s = 0; s < 15 && w.Timer1.Enabled(); ++s)
         session.Advance(1000);
@@ -263,20 +274,23 @@ TEST_P(Spoken, NamesDescriptionsAndAnnouncementsInTheLanguage) {
     EXPECT_EQ(w.announcer->Text(), GetParam().said);
 }
 
-INSTANTIATE_TEST_SUITE_P(Translation, Spoken,
-                         testing::Values(SpokenCase{"C", "Bet on red", "Spin", "red 66.67 %, black 33.33 %",
-                                                    "17 black, Bank 1350"},
-                                         SpokenCase{"de_DE", "Auf Rot setzen", "Drehen",
-                                                    "rot 66,67 %, schwarz 33,33 %",
-                                                    "17 schwarz, Guthaben 1350"},
-                                         SpokenCase{"fr_FR", "Miser sur rouge", "Lancer",
-                                                    "rouge 66,67 %, noir 33,33 %", "17 noir, solde 1350"},
-                                         SpokenCase{"es_ES", "Apostar al rojo", "Girar",
-                                                    "rojo 66,67 %, negro 33,33 %", "17 negro, saldo 1350"},
-                                         SpokenCase{"it_IT", "Punta sul rosso", "Gira",
-                                                    "rosso 66,67 %, nero 33,33 %", "17 nero, saldo 1350"},
-                                         SpokenCase{"nl_NL", "Inzetten op rood", "Draaien",
-                                                    "rood 66,67 %, zwart 33,33 %", "17 zwart, saldo 1350"}));
+INSTANTIATE_TEST_SUITE_P(
+    Translation, Spoken,
+    testing::Values(
+        SpokenCase{"C", "Bet on red", "Spin", "red 66.67 %, black 33.33 %", "10 on seventeen, Bank 990",
+                   "Bank 990", "10 \u20ac staked", "17 black, Bank 1350"},
+        SpokenCase{"de_DE", "Auf Rot setzen", "Drehen", "rot 66,67 %, schwarz 33,33 %",
+                   "10 auf 17, Guthaben 990", "Guthaben 990", "10 \u20ac gesetzt",
+                   "17 schwarz, Guthaben 1350"},
+        SpokenCase{"fr_FR", "Miser sur rouge", "Lancer", "rouge 66,67 %, noir 33,33 %",
+                   "10 sur le 17, solde 990", "Solde 990", "10\u00a0\u20ac mis\u00e9s",
+                   "17 noir, solde 1350"},
+        SpokenCase{"es_ES", "Apostar al rojo", "Girar", "rojo 66,67 %, negro 33,33 %", "10 al 17, saldo 990",
+                   "Saldo 990", "10 \u20ac apostados", "17 negro, saldo 1350"},
+        SpokenCase{"it_IT", "Punta sul rosso", "Gira", "rosso 66,67 %, nero 33,33 %", "10 sul 17, saldo 990",
+                   "Saldo 990", "10 \u20ac puntati", "17 nero, saldo 1350"},
+        SpokenCase{"nl_NL", "Inzetten op rood", "Draaien", "rood 66,67 %, zwart 33,33 %",
+                   "10 op 17, saldo 990", "Saldo 990", "10 \u20ac ingezet", "17 zwart, saldo 1350"}));
 
 // ---- no word spills out of its control ----
 

@@ -1,6 +1,7 @@
 #include "tools/TablePicture.h"
 
-#include "tools/BettingLayout.h"
+#include "game/NumberLayout.h"
+#include "game/TableLayout.h"
 #include "tools/ChipPainter.h"
 
 #include <QFont>
@@ -15,7 +16,7 @@ namespace tools {
 
 namespace {
 
-using namespace layout;
+using namespace tablelayout;
 
 const QColor kFeltGreen(18, 104, 52);
 const QColor kLine(236, 236, 222);
@@ -138,7 +139,7 @@ void DrawNumbers(QPainter& painter) {
     const QFont font = LayoutFont(46);
     for (int n = 1; n <= 36; ++n) {
         const QPointF centre = NumberCell(n).center();
-        DrawOval(painter, centre, 30, 42, IsRed(n) ? kOvalRed : kOvalBlack);
+        DrawOval(painter, centre, 30, 42, layout::IsRed(n) ? kOvalRed : kOvalBlack);
         DrawLayoutText(painter, centre, QString::number(n), font, Qt::white, n >= 10 ? 0.82 : 1.0);
     }
     const QPointF zero = ZeroCell().center();

@@ -21,7 +21,7 @@ inline constexpr QRgb kBandColour = 0xfff7faf5; // (247, 250, 245)
 
 // The table picture in full colour, `scale` times its size in each direction
 // (1 for the window's own pixels, 2 for high-density screens). `layoutToClient`
-// maps the flat betting layout (tools/BettingLayout.h) into client pixels.
+// maps the flat betting layout (game/TableLayout.h) into client pixels.
 QImage RenderTable(const QTransform& layoutToClient, const WheelLook& wheel, int scale = 1);
 
 } // namespace tools

@@ -1,8 +1,7 @@
 // Draws the game's pictures and writes them into the given folder (assets/).
 // Everything is drawn here; running it twice gives the same bytes.
 
-#include "tools/BettingLayout.h"
-#include "tools/Homography.h"
+#include "game/TableLayout.h"
 #include "tools/IconPicture.h"
 #include "tools/JpegWriter.h"
 #include "tools/PaletteImage.h"
@@ -48,11 +47,11 @@ QImage ToPalettePicture(const QImage& full, bool hasBand) {
 }
 
 void DrawTableAndWheel(const QDir& folder) {
-    const tools::HomographyFit fit = tools::FitHomography(tools::layout::FieldCentresOnHotSpots());
+    const geometry::HomographyFit fit = tablelayout::Perspective();
     std::printf("layout fit: %zu field centres, rms %.2f px, largest %.2f px\n",
-                tools::layout::FieldCentresOnHotSpots().size(), fit.rmsError, fit.maxError);
+                tablelayout::FieldCentresOnHotSpots().size(), fit.rmsError, fit.maxError);
     if (qEnvironmentVariableIsSet("ROULETTE_DRAW_VERBOSE")) {
-        for (const auto& pair : tools::layout::FieldCentresOnHotSpots()) {
+        for (const auto& pair : tablelayout::FieldCentresOnHotSpots()) {
             const QPointF at = fit.transform.map(pair.from);
             std::printf("  (%6.1f,%6.1f) -> (%6.1f,%6.1f) hot-spot (%6.1f,%6.1f)\n", pair.from.x(),
                         pair.from.y(), at.x(), at.y(), pair.to.x(), pair.to.y());

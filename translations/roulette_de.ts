@@ -19,6 +19,10 @@
         <source>%1, Bank %2</source>
         <translation>%1, Guthaben %2</translation>
     </message>
+    <message>
+        <source>%1 € staked</source>
+        <translation>%1 € gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>BetLog</name>
@@ -686,16 +690,8 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
         <translation>Auf das erste Dutzend setzen</translation>
     </message>
     <message>
-        <source>Player</source>
-        <translation>Spieler</translation>
-    </message>
-    <message>
         <source>Spin</source>
         <translation>Drehen</translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation>Guthaben</translation>
     </message>
     <message>
         <source>500 € chip</source>
@@ -741,6 +737,14 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
         <source>No chip</source>
         <translation>Kein Chip</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation>Guthaben %1</translation>
+    </message>
 </context>
 <context>
     <name>InfoTexts</name>
@@ -783,6 +787,26 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     <message>
         <source>Report Bugs to:</source>
         <translation>Fehler melden an:</translation>
+    </message>
+    <message>
+        <source>Tab: next control</source>
+        <translation>Tab: nächstes Element</translation>
+    </message>
+    <message>
+        <source>Arrows: move on the table</source>
+        <translation>Pfeile: über den Tisch</translation>
+    </message>
+    <message>
+        <source>Home/End: ends of a row</source>
+        <translation>Pos1/Ende: Enden einer Reihe</translation>
+    </message>
+    <message>
+        <source>Space/Return: bet or press</source>
+        <translation>Leertaste/Eingabe: setzen, drücken</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -842,6 +866,10 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     <message>
         <source>About</source>
         <translation>Über</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>%1, Bank %2</source>
         <translation>%1, saldo %2</translation>
     </message>
+    <message>
+        <source>%1 € staked</source>
+        <translation>%1 € apostados</translation>
+    </message>
 </context>
 <context>
     <name>BetLog</name>
@@ -685,16 +689,8 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
         <translation>Apostar a la primera docena</translation>
     </message>
     <message>
-        <source>Player</source>
-        <translation>Jugador</translation>
-    </message>
-    <message>
         <source>Spin</source>
         <translation>Girar</translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation>Saldo</translation>
     </message>
     <message>
         <source>500 € chip</source>
@@ -740,6 +736,14 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
         <source>No chip</source>
         <translation>Ninguna ficha</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation>Saldo %1</translation>
+    </message>
 </context>
 <context>
     <name>InfoTexts</name>
@@ -782,6 +786,26 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     <message>
         <source>Report Bugs to:</source>
         <translation>Informa de errores a:</translation>
+    </message>
+    <message>
+        <source>Tab: next control</source>
+        <translation>Tab: siguiente control</translation>
+    </message>
+    <message>
+        <source>Arrows: move on the table</source>
+        <translation>Flechas: por la mesa</translation>
+    </message>
+    <message>
+        <source>Home/End: ends of a row</source>
+        <translation>Inicio/Fin: extremos de una fila</translation>
+    </message>
+    <message>
+        <source>Space/Return: bet or press</source>
+        <translation>Espacio/Intro: apostar, pulsar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,10 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     <message>
         <source>About</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>%1, Bank %2</source>
         <translation>%1, solde %2</translation>
     </message>
+    <message>
+        <source>%1 € staked</source>
+        <translation>%1&#xa0;€ misés</translation>
+    </message>
 </context>
 <context>
     <name>BetLog</name>
@@ -686,16 +690,8 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <translation>Miser sur la première douzaine</translation>
     </message>
     <message>
-        <source>Player</source>
-        <translation>Joueur</translation>
-    </message>
-    <message>
         <source>Spin</source>
         <translation>Lancer</translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation>Solde</translation>
     </message>
     <message>
         <source>500 € chip</source>
@@ -741,6 +737,14 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <source>No chip</source>
         <translation>Aucun jeton</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation>Solde %1</translation>
+    </message>
 </context>
 <context>
     <name>InfoTexts</name>
@@ -783,6 +787,26 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
     <message>
         <source>Report Bugs to:</source>
         <translation>Signaler les bogues à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tab: next control</source>
+        <translation>Tab&#xa0;: élément suivant</translation>
+    </message>
+    <message>
+        <source>Arrows: move on the table</source>
+        <translation>Flèches&#xa0;: sur la table</translation>
+    </message>
+    <message>
+        <source>Home/End: ends of a row</source>
+        <translation>Début/Fin&#xa0;: bouts d’une rangée</translation>
+    </message>
+    <message>
+        <source>Space/Return: bet or press</source>
+        <translation>Espace/Entrée&#xa0;: miser, appuyer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -842,6 +866,10 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
     <message>
         <source>About</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>

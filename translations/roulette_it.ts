@@ -19,6 +19,10 @@
         <source>%1, Bank %2</source>
         <translation>%1, saldo %2</translation>
     </message>
+    <message>
+        <source>%1 € staked</source>
+        <translation>%1 € puntati</translation>
+    </message>
 </context>
 <context>
     <name>BetLog</name>
@@ -685,16 +689,8 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
         <translation>Punta sulla prima dozzina</translation>
     </message>
     <message>
-        <source>Player</source>
-        <translation>Giocatore</translation>
-    </message>
-    <message>
         <source>Spin</source>
         <translation>Gira</translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation>Saldo</translation>
     </message>
     <message>
         <source>500 € chip</source>
@@ -740,6 +736,14 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
         <source>No chip</source>
         <translation>Nessuna fiche</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation>Saldo %1</translation>
+    </message>
 </context>
 <context>
     <name>InfoTexts</name>
@@ -782,6 +786,26 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
     <message>
         <source>Report Bugs to:</source>
         <translation>Segnala i bug a:</translation>
+    </message>
+    <message>
+        <source>Tab: next control</source>
+        <translation>Tab: controllo successivo</translation>
+    </message>
+    <message>
+        <source>Arrows: move on the table</source>
+        <translation>Frecce: sul tavolo</translation>
+    </message>
+    <message>
+        <source>Home/End: ends of a row</source>
+        <translation>Home/Fine: estremi di una fila</translation>
+    </message>
+    <message>
+        <source>Space/Return: bet or press</source>
+        <translation>Spazio/Invio: puntare, premere</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,10 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
     <message>
         <source>About</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
     </message>
 </context>
 <context>

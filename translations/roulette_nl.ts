@@ -19,6 +19,10 @@
         <source>%1, Bank %2</source>
         <translation>%1, saldo %2</translation>
     </message>
+    <message>
+        <source>%1 € staked</source>
+        <translation>%1 € ingezet</translation>
+    </message>
 </context>
 <context>
     <name>BetLog</name>
@@ -685,16 +689,8 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
         <translation>Inzetten op het eerste dozijn</translation>
     </message>
     <message>
-        <source>Player</source>
-        <translation>Speler</translation>
-    </message>
-    <message>
         <source>Spin</source>
         <translation>Draaien</translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation>Saldo</translation>
     </message>
     <message>
         <source>500 € chip</source>
@@ -740,6 +736,14 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
         <source>No chip</source>
         <translation>Geen fiche</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Speler %1</translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation>Saldo %1</translation>
+    </message>
 </context>
 <context>
     <name>InfoTexts</name>
@@ -782,6 +786,26 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
     <message>
         <source>Report Bugs to:</source>
         <translation>Meld fouten aan:</translation>
+    </message>
+    <message>
+        <source>Tab: next control</source>
+        <translation>Tab: volgend element</translation>
+    </message>
+    <message>
+        <source>Arrows: move on the table</source>
+        <translation>Pijlen: over de tafel</translation>
+    </message>
+    <message>
+        <source>Home/End: ends of a row</source>
+        <translation>Home/End: einden van een rij</translation>
+    </message>
+    <message>
+        <source>Space/Return: bet or press</source>
+        <translation>Spatie/Enter: inzetten, drukken</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,10 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
     <message>
         <source>About</source>
         <translation>Over</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
     </message>
 </context>
 <context>

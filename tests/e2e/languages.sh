@@ -13,41 +13,41 @@ for tool in dbus-run-session Xvfb /usr/libexec/at-spi-bus-launcher /usr/bin/pyth
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
 done
 
-# A private session bus with the accessibility bus on it, and an X server.
+# An X server, and a private session bus with the accessibility bus on it.
+if [[ -z "${ROULETTE_E2E_IN_X:-}" ]]; then
+    export ROULETTE_E2E_IN_X=1
+    exec "$here/in-private-display.sh" "$0" "$program"
+fi
 if [[ -z "${ROULETTE_E2E_ON_BUS:-}" ]]; then
     export ROULETTE_E2E_ON_BUS=1
     exec dbus-run-session -- "$0" "$program" 2> >(grep -v 'fd limit' >&2)
 fi
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
 launcher=
 pid=
-trap 'kill $pid $launcher $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+trap 'kill $pid $launcher 2>/dev/null; rm -rf "$work"' EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!
 cd "$work"
 
 english="Start: New, Load, Save, Close
 Statistics: Show, Hide, Random Numbers (Create, Stop)
-Info: Payoffs, About"
+Info: Payoffs, About, Keys"
 german="Spiel: Neu, Laden, Speichern, Beenden
 Statistik: Anzeigen, Ausblenden, Zufallszahlen (Erzeugen, Anhalten)
-Info: Auszahlungen, Über"
+Info: Auszahlungen, Über, Tasten"
 french="Jeu: Nouveau, Charger, Enregistrer, Quitter
 Statistiques: Afficher, Masquer, Numéros aléatoires (Générer, Arrêter)
-Infos: Paiements, À propos"
+Infos: Paiements, À propos, Touches"
 spanish="Juego: Nuevo, Cargar, Guardar, Salir
 Estadísticas: Mostrar, Ocultar, Números aleatorios (Generar, Detener)
-Info: Pagos, Acerca de"
+Info: Pagos, Acerca de, Teclas"
 italian="Gioco: Nuovo, Carica, Salva, Esci
 Statistiche: Mostra, Nascondi, Numeri casuali (Genera, Ferma)
-Info: Pagamenti, Informazioni"
+Info: Pagamenti, Informazioni, Tasti"
 dutch="Spel: Nieuw, Laden, Opslaan, Afsluiten
 Statistieken: Tonen, Verbergen, Willekeurige getallen (Genereren, Stoppen)
-Info: Uitbetalingen, Over"
+Info: Uitbetalingen, Over, Toetsen"
 
 # French sets a no-break space before its colons.
 french_usage=$'Utilisation\xc2\xa0: roulette [OPTION]...'

@@ -117,6 +117,13 @@ def find_one(root, role, name):
     return found[0]
 
 
+def find_label(root, prefix):
+    """The one label whose name begins so: a label is named with what it shows."""
+    found = [a for a in find_all(root, pyatspi.ROLE_LABEL) if a.name.startswith(prefix)]
+    check(len(found) == 1, f"{len(found)} labels are named {prefix!r}..., not one")
+    return found[0]
+
+
 def text_of(accessible):
     return accessible.queryText().getText(0, -1)
 
@@ -185,6 +192,9 @@ def play():
     # registering, and would then tell it of no change. (A screen reader
     # listens before the game starts.)
     pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
+    # As a screen reader, it keeps the names it read, and listens for their
+    # changes (the game sends only the events someone listens for).
+    pyatspi.Registry.registerEventListener(lambda event: None, "object:property-change:accessible-name")
     frame = wait_for("the window", lambda: next((c for c in find_all(game, pyatspi.ROLE_FRAME) if showing(c)), None))
     # The client area below the menu bar holds every control.
     client = next(c for c in (frame.getChildAtIndex(i) for i in range(frame.childCount))
@@ -207,10 +217,11 @@ def play():
     start = wait_for("a Start button to show", lambda: next((b for b in starts if showing(b)), None))
     do(start, "Press")
     wait_for("the table to show", lambda: showing(red))
-    bank = find_one(client, pyatspi.ROLE_LABEL, "Bank")
-    wait_for("the bank of a new player", lambda: text_of(bank) == "1000")
-    check(find_one(client, pyatspi.ROLE_LABEL, "Player").queryText().getText(0, -1) == "Ada",
-          "the player label does not read Ada")
+    bank = find_label(client, "Bank ")
+    wait_for("the bank of a new player", lambda: text_of(bank) == "1000" and bank.name == "Bank 1000")
+    player = find_label(client, "Player ")
+    check(text_of(player) == "Ada" and player.name == "Player Ada",
+          f"the player label reads {text_of(player)!r}, named {player.name!r}")
 
     step("the 10 € chip checked")
     chip = find_one(client, pyatspi.ROLE_RADIO_BUTTON, "10 € chip")
@@ -218,7 +229,8 @@ def play():
     do(chip, "Toggle")
     wait_for("the 10 € chip to be checked", lambda: states(chip).contains(pyatspi.STATE_CHECKED))
 
-    step("bets on red and on 17, read from the bet log")
+    step("bets on red and on 17, read from the bet log, each announced")
+    bets_heard = len(announcements)
     for field in ("Bet on red", "Bet on 17"):
         button = find_one(client, pyatspi.ROLE_PUSH_BUTTON, field)
         check(showing(button) and states(button).contains(pyatspi.STATE_ENABLED), f"{field!r} cannot be pressed")
@@ -226,6 +238,9 @@ def play():
     log = find_one(client, pyatspi.ROLE_TEXT, "Bets")
     wait_for("the two bets in the log", lambda: text_of(log).split("\n")[-2:] == ["10 on Red", "10 on seventeen"])
     wait_for("the stakes taken from the bank", lambda: text_of(bank) == "980")
+    # An announcement's name is read when its event comes in: by then it may say the later bet.
+    wait_for("both bets announced", lambda: len(announcements) == bets_heard + 2)
+    check(announcements[-1] == "10 on seventeen, Bank 980", f"the bets were announced as {announcements[bets_heard:]}")
     bank_before = int(text_of(bank))
 
     step("Spin pressed, the announcement heard")
@@ -243,11 +258,37 @@ def play():
     expected = bank_before + payouts
     check(announced_bank == expected, f"{number} drawn: the announcement says bank {announced_bank}, not {expected}")
     check(text_of(bank) == str(expected), f"{number} drawn: the bank reads {text_of(bank)!r}, not {expected}")
+    check(bank.name == f"Bank {expected}", f"{number} drawn: the bank label is named {bank.name!r}")
     column = "Zeros" if number == 0 else "Red numbers" if number in RED_NUMBERS else "Black numbers"
     for name in ("Red numbers", "Zeros", "Black numbers"):
         row = last_row(find_one(client, pyatspi.ROLE_TEXT, name))
         shown = str(number) if name == column else ""
         check(row == shown, f"{number} drawn: the last row of {name!r} reads {row!r}, not {shown!r}")
+
+    step("the random numbers: the history tells of each draw once, and nothing else is told")
+    history = ("Red numbers", "Zeros", "Black numbers")
+    told = []
+
+    def noted(event):
+        told.append((event.type, event.source.name))
+
+    for kind in ("object:text-changed", "object:text-caret-moved", "object:property-change:accessible-value",
+                 "object:property-change:accessible-description"):
+        pyatspi.Registry.registerEventListener(noted, kind)
+    pump(1.0)  # the game learns of the new listeners
+    zeros = find_one(client, pyatspi.ROLE_TEXT, "Zeros")
+    rows_before = len(text_of(zeros).split("\n"))
+    del told[:]
+    do(find_one(frame, pyatspi.ROLE_MENU_ITEM, "Create"), "Press")
+    pump(4.0)
+    do(find_one(frame, pyatspi.ROLE_MENU_ITEM, "Stop"), "Press")
+    pump(1.0)
+    draws = len(text_of(zeros).split("\n")) - rows_before
+    check(draws >= 5, f"the random numbers drew {draws} numbers in 4 s")
+    changes = [name for kind, name in told if kind.startswith("object:text-changed") and name in history]
+    check(0 < len(changes) <= draws, f"{draws} draws told {len(changes)} changes of the history")
+    others = [(kind, name) for kind, name in told if not kind.startswith("object:text-changed")]
+    check(not others, f"the random numbers told {len(others)} other events, as {others[:3]}")
 
 
 def main():

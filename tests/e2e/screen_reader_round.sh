@@ -12,7 +12,7 @@ export LANG=C
 here=$(dirname "$(realpath "$0")")
 launcher=/usr/libexec/at-spi-bus-launcher
 
-for tool in xvfb-run dbus-run-session dbus-send "$launcher" /usr/bin/python3; do
+for tool in Xvfb dbus-run-session dbus-send "$launcher" /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
@@ -21,7 +21,7 @@ done
 # A private X server, then a private session bus inside it, then the rest.
 if [[ -z "${ROULETTE_A11Y_IN_X:-}" ]]; then
     export ROULETTE_A11Y_IN_X=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$program"
+    exec "$(dirname "$(realpath "$0")")/in-private-display.sh" "$0" "$program"
 fi
 if [[ -z "${ROULETTE_A11Y_IN_SESSION:-}" ]]; then
     export ROULETTE_A11Y_IN_SESSION=1

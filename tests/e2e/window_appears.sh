@@ -11,7 +11,7 @@ export LANG=C
 
 if [[ -z "${ROULETTE_E2E_IN_X:-}" ]]; then
     export ROULETTE_E2E_IN_X=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$program"
+    exec "$(dirname "$(realpath "$0")")/in-private-display.sh" "$0" "$program"
 fi
 
 work=$(mktemp -d)

@@ -1,11 +1,11 @@
-#include "tools/Homography.h"
+#include "game/Homography.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
 
-namespace tools {
+namespace geometry {
 
 namespace {
 
@@ -107,4 +107,4 @@ HomographyFit FitHomography(const std::vector<PointPair>& pairs) {
     return fit;
 }
 
-} // namespace tools
+} // namespace geometry

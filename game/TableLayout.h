@@ -1,15 +1,18 @@
 #pragma once
 
-#include "tools/Homography.h"
+#include "game/GameState.h"
+#include "game/Homography.h"
 
+#include <QPolygonF>
 #include <QRectF>
 #include <vector>
 
 // The betting layout drawn flat, as seen from straight above, in its own units:
 // the lines of numbers run along x from the zero (x < 0) to the "2to1" fields,
 // the three lines lie across y (1, 4, ... 34 at the top), then come the dozens
-// and the six outside fields. The table picture projects it into perspective.
-namespace tools::layout {
+// and the six outside fields. The table picture projects it into perspective,
+// and the game draws its keyboard focus on a field through the same projection.
+namespace tablelayout {
 
 inline constexpr double kCellWidth = 70;
 inline constexpr double kCellDepth = 100;
@@ -27,8 +30,8 @@ QRectF ZeroCell();
 QRectF ColumnCell(int column); // 1 to 3, the "2to1" fields
 QRectF DozenCell(int dozen);   // 1 to 3
 QRectF OutsideCell(Outside field);
-
-bool IsRed(int number);
+// The cell of any of the 49 betting fields.
+QRectF FieldCell(BetField field);
 
 // A click area of the window, in client pixels.
 struct HotSpot {
@@ -42,6 +45,12 @@ const HotSpot& FindHotSpot(const char* name);
 
 // Each field's centre (layout units) with the centre of its hot-spot (client
 // pixels): the points the perspective mapping is fitted through.
-std::vector<PointPair> FieldCentresOnHotSpots();
+std::vector<geometry::PointPair> FieldCentresOnHotSpots();
 
-} // namespace tools::layout
+// The mapping of the flat layout into client pixels, fitted through those points.
+geometry::HomographyFit Perspective();
+
+// A field's outline in client pixels, as the table picture shows it.
+QPolygonF FieldOutline(const QTransform& perspective, BetField field);
+
+} // namespace tablelayout

@@ -4,7 +4,7 @@
 #include <QTransform>
 #include <vector>
 
-namespace tools {
+namespace geometry {
 
 struct PointPair {
     QPointF from;
@@ -21,4 +21,4 @@ struct HomographyFit {
 // transform on normalised points, bottom-right element fixed to 1).
 HomographyFit FitHomography(const std::vector<PointPair>& pairs);
 
-} // namespace tools
+} // namespace geometry

@@ -1,0 +1,163 @@
+// The keyboard's way through the window: the stops of the Tab chain that are
+// not widgets (the Start labels, the table, SPIN), the table's arrow keys and
+// focus ring, Return on the name controls, and the shortcut keys.
+
+#include "app/Form.h"
+#include "app/Unit1.h"
+#include "game/TableLayout.h"
+#include "game/TableNavigation.h"
+#include "platform/Announcer.h"
+#include "platform/EditBox.h"
+#include "platform/GraphicControls.h"
+#include "platform/RadioButton.h"
+#include "platform/Surface.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <optional>
+
+namespace {
+
+QString Name(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+std::optional<TableKey> TableKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return TableKey::Left;
+    case Qt::Key_Right:
+        return TableKey::Right;
+    case Qt::Key_Up:
+        return TableKey::Up;
+    case Qt::Key_Down:
+        return TableKey::Down;
+    case Qt::Key_Home:
+        return TableKey::Home;
+    case Qt::Key_End:
+        return TableKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::size_t ItemIndexOf(platform::Surface& surface, const platform::GraphicControl& control) {
+    return std::size_t(surface.AccessibleItemOf(control) - surface.AccessibleItems().data());
+}
+
+// What a screen reader adds to a field's name: what lies on it.
+QString StakeOn(const TGameState& state, BetField field) {
+    const std::int32_t stake = state.Stakes.at(field);
+    return stake == 0 ? QString() : QCoreApplication::translate("Announcements", "%1 € staked").arg(stake);
+}
+
+QKeySequence KeyOf(const char* portable) {
+    return QKeySequence(QString::fromLatin1(portable), QKeySequence::PortableText);
+}
+
+} // namespace
+
+void TRoulette::PressByKey(const platform::GraphicControl& control) {
+    if (const platform::AccessibleItem* item = surface_->AccessibleItemOf(control)) {
+        platform::Press(*surface_, *item);
+    }
+}
+
+// The table is one stop of the Tab chain: its stop holds the 49 fields in the
+// order of BetField, so that a position in it is a field. The keyboard starts
+// at the zero, the head of the table.
+void TRoulette::BuildKeyboard() {
+    platform::Surface& surface = *surface_;
+    platform::KeyboardFocus& keyboard = surface.Keyboard();
+
+    std::vector<std::size_t> fields(FieldCount);
+    for (const form::GraphicRow& row : form::GraphicControls()) {
+        if (const auto field = row.access.field) {
+            platform::GraphicControl& control = *surface.Find(Name(row.name));
+            fields.at(*field) = ItemIndexOf(surface, control);
+            surface.AccessibleItemOf(control)->describe = [this, field = *field] {
+                return StakeOn(GameState, field);
+            };
+        }
+    }
+    const QTransform perspective = tablelayout::Perspective().transform;
+    keyboard.AddStop({
+        Name(form::TableStop),
+        fields,
+        [](std::size_t from, int key) -> std::optional<std::size_t> {
+            const std::optional<TableKey> move = TableKeyOf(key);
+            return move ? std::optional<std::size_t>(FieldTowards(BetField(from), *move)) : std::nullopt;
+        },
+        [perspective](std::size_t at) { return tablelayout::FieldOutline(perspective, BetField(at)); },
+        ZeroField,
+    });
+    for (const platform::GraphicControl* button : {lblNew, lblStart, SpinIt}) {
+        keyboard.AddStop({button->Name(), {ItemIndexOf(surface, *button)}});
+    }
+
+    // Return starts the player whose name is there, as the Start beside it does.
+    PlayerName->SetOnReturn([this] { PressByKey(*lblNew); });
+    Name1->SetOnReturn([this] { PressByKey(*lblStart); });
+    AddShortcuts();
+}
+
+// A player started from the keyboard goes on at the table: the keyboard moves
+// there before the name controls it was on go away, rather than on to
+// whatever follows them in the chain.
+void TRoulette::PassKeyboardToTable() {
+    const QWidget* focus = QApplication::focusWidget();
+    const platform::FocusStop* stop = surface_->Keyboard().FocusedStop();
+    const bool onStartControl = focus == Name1 || focus == PlayerName ||
+                                (stop && (stop->name == lblNew->Name() || stop->name == lblStart->Name()));
+    if (onStartControl) {
+        surface_->Keyboard().FocusStopNamed(Name(form::TableStop));
+    }
+}
+
+// A chip's key chooses it as a click would, the chip staying where the
+// keyboard was, so the choice is said.
+void TRoulette::AddShortcuts() {
+    for (const form::ShortcutRow& row : form::Shortcuts()) {
+        auto* action = new QAction(this);
+        QList<QKeySequence> keys{KeyOf(row.key)};
+        if (row.alternative) {
+            keys.append(KeyOf(row.alternative));
+        }
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const QString name = Name(row.control);
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (const platform::GraphicControl* control = surface_->Find(name)) {
+                PressByKey(*control);
+                return;
+            }
+            auto* chip = surface_->findChild<platform::RadioButton*>(name, Qt::FindDirectChildrenOnly);
+            if (!chip || !chip->Visible() || !chip->isEnabled()) {
+                return;
+            }
+            chip->Check();
+            if (chip->Checked()) {
+                announcer->Say(chip->accessibleName());
+            }
+        });
+        addAction(action);
+    }
+}
+
+QStringList TRoulette::ShortcutLines() const {
+    QStringList lines;
+    for (const form::ShortcutRow& row : form::Shortcuts()) {
+        const QString name = Name(row.control);
+        QString does;
+        if (const platform::GraphicControl* control = surface_->Find(name)) {
+            does = platform::ItemName(*surface_->AccessibleItemOf(*control));
+        } else if (const auto* widget = surface_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+            does = widget->accessibleName();
+        }
+        lines.append(QCoreApplication::translate("InfoTexts", "%1: %2")
+                         .arg(KeyOf(row.key).toString(QKeySequence::NativeText), does));
+    }
+    return lines;
+}

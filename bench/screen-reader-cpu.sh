@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# What a listening screen reader costs the game in the random-number mode
+# (a draw every 400 ms, which fills the history and moves the result marker):
+# in one run, in a real X server with the accessibility bus, the game's CPU
+# over the given seconds of that mode with no client, then with Orca started
+# before it, as on a blind player's desktop (without its debug log, which
+# would make it ask the game more). Each program given is measured
+# so, one after the other (an older build beside this one, say).
+#   bench/screen-reader-cpu.sh [seconds] path/to/roulette [path/to/other/roulette...]
+set -euo pipefail
+seconds=60
+if [[ ${1:-} =~ ^[0-9]+$ ]]; then
+    seconds=$1
+    shift
+fi
+(($# > 0)) || { echo "usage: screen-reader-cpu.sh [seconds] path/to/roulette..." >&2; exit 2; }
+programs=()
+for program in "$@"; do
+    programs+=("$(realpath "$program")")
+done
+here=$(dirname "$(realpath "$0")")
+source "$here/../tests/e2e/screen-reader-session.sh"
+require_session_tools
+
+if [[ -z "${MEASURE_IN_X:-}" ]]; then
+    export MEASURE_IN_X=1
+    exec "$here/../tests/e2e/in-private-display.sh" "$0" "$seconds" "${programs[@]}"
+fi
+if [[ -z "${MEASURE_IN_SESSION:-}" ]]; then
+    export MEASURE_IN_SESSION=1
+    exec dbus-run-session -- "$0" "$seconds" "${programs[@]}" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
+
+work=$(mktemp -d)
+game=
+trap '[[ -n "$game" ]] && kill "$game" 2>/dev/null; end_session; rm -rf "$work"' EXIT
+cd "$work"
+
+hold_alt() { xdotool keydown alt sleep 0.2 keyup alt sleep 0.4; }
+keys() { xdotool key --delay 250 "$@"; }
+
+# CPU seconds the process has used, user and system.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# Starts the program, a new player by the menu and the Start label (clicked:
+# older builds take no Return), then Statistics > Random Numbers > Create by
+# the menu's keys; prints the game's CPU share over the seconds measured.
+measure() {
+    local program=$1 window menu_bar before after HEIGHT WIDTH X Y SCREEN WINDOW
+    rm -f index.txt money.txt
+    QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+    game=$!
+    window=$(timeout 15 xdotool search --sync --onlyvisible --pid "$game" --name "^Roulette$" | head -n 1)
+    xdotool windowactivate --sync "$window"
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    menu_bar=$((HEIGHT - 644))
+    hold_alt
+    keys Down Return
+    sleep 0.5
+    xdotool type --delay 50 Ada
+    xdotool mousemove --window "$window" 340 $((menu_bar + 147)) click 1 # lblNew 312,136,57,22
+    until_within 5 test -s index.txt || { echo "no player started" >&2; return 1; }
+    sleep 0.5
+    hold_alt
+    keys Right Down Down Down Right Return # Statistics > Random Numbers > Create
+    sleep 3
+    before=$(cpu_ticks "$game")
+    sleep "$seconds"
+    after=$(cpu_ticks "$game")
+    kill "$game"
+    wait "$game" 2>/dev/null || true
+    game=
+    awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
+}
+
+start_desktop
+declare -A alone listened
+for program in "${programs[@]}"; do
+    alone[$program]=$(measure "$program")
+done
+start_orca plain
+sleep 2
+for program in "${programs[@]}"; do
+    listened[$program]=$(measure "$program")
+done
+printf '%-50s %12s %12s %7s\n' "random-number mode, $seconds s" "no client %" "Orca %" ratio
+for program in "${programs[@]}"; do
+    printf '%-50s %12s %12s %7s\n' "$program" "${alone[$program]}" "${listened[$program]}" \
+        "$(awk -v a="${alone[$program]}" -v b="${listened[$program]}" 'BEGIN { printf "%.1f", (a > 0 ? b / a : 0) }')"
+done

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# A whole round with the keyboard alone, in a real X server (Xvfb), as a
+# sighted player without a mouse plays it: Start > New through the menu, a
+# name and Return; the 10 € chip by its key, the arrows to red and Space, to
+# 17 and Space, SPIN by its key; after the draw, Start > Save, and money.txt
+# must hold the bank that follows from the number the result marker shows.
+#   keyboard_round.sh path/to/roulette [folder for failure screenshots]
+set -euo pipefail
+program=$(realpath "${1:?usage: keyboard_round.sh path/to/roulette [shots folder]}")
+shots=$(realpath -m "${2:-e2e-shots}")
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
+
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
+done
+
+if [[ -z "${ROULETTE_KEYS_IN_X:-}" ]]; then
+    export ROULETTE_KEYS_IN_X=1
+    exec "$(dirname "$(realpath "$0")")/in-private-display.sh" "$0" "$program" "$shots"
+fi
+
+source "$(dirname "$(realpath "$0")")/game-window.sh"
+
+work=$(mktemp -d)
+pid=
+step_name="start-up"
+trap 'rc=$?; [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"; exit $rc' EXIT
+cd "$work"
+started=$SECONDS
+
+step() {
+    step_name=$1
+    echo "-- $1"
+}
+fail() {
+    mkdir -p "$shots"
+    import -window root "$shots/keyboard-round.png" 2>/dev/null || true
+    echo "FAIL at step '$step_name': $*"
+    echo "screenshot: $shots/keyboard-round.png"
+    exit 1
+}
+
+# Keys to the game's window; a modifier is held for the key that follows it.
+key() {
+    xdotool key --window "$main" "$@"
+    sleep 0.15
+}
+alt_tap() {
+    xdotool keydown --window "$main" alt sleep 0.2 keyup --window "$main" alt
+    sleep 0.3
+}
+
+pixel() {
+    import -window root -crop "1x1+$((origin_x + $1))+$((origin_y + $2))" -depth 8 txt:- 2>/dev/null |
+        grep -o '#[0-9A-F]\{6\}' | head -n 1 || true
+}
+pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
+pixel_is_not() { [[ "$(pixel "$1" "$2")" != "$3" ]]; }
+file_holds() { [[ -f "$1" && "$(tr -d '\r\n' <"$1")" == "$2" ]]; }
+no_other_window() { ! other_window >/dev/null; }
+
+chip50=(80 618) # bet50 72,609,17,18: hidden while a chip is chosen, shown after the draw
+navy='#000080'  # the result marker's fill
+# The hot-spot corners of 17 and of the red numbers: the result marker
+# (25 x 25) lies at the drawn number's corner.
+declare -A corner=([1]="400 200" [3]="480 257" [5]="409 248" [7]="337 240" [9]="425 296" [12]="401 312"
+    [14]="321 296" [16]="256 288" [17]="297 320" [18]="337 352" [19]="225 304" [21]="305 369"
+    [23]="233 352" [25]="161 344" [27]="241 409" [30]="209 424" [32]="137 416" [34]="57 400" [36]="145 472")
+
+step "start"
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+find_window || fail "no window titled Roulette appeared"
+xdotool windowfocus --sync "$main"
+
+step "Start > New by the menu's keys, a name, Return"
+alt_tap
+key Down
+key Return
+sleep 0.3
+xdotool type --window "$main" --delay 40 "Ada"
+key Return
+wait_until 5 file_holds index.txt Ada || fail "Return in the name box started no player"
+
+step "the 10 € chip by its key"
+sleep 0.3
+chips_shown=$(pixel "${chip50[@]}")
+key ctrl+2
+wait_until 5 pixel_is_not "${chip50[@]}" "$chips_shown" || fail "Ctrl+2 chose no chip"
+
+step "the table has the keyboard: to red and Space, to 17 and Space"
+yellow='#FFFF00' # a bet marker's fill, at red + 7 and at 17's corner
+key Down Down Left Left Left space
+wait_until 5 pixel_is 385 457 "$yellow" || fail "no bet on red"
+key Up Up Left Up space
+wait_until 5 pixel_is 307 330 "$yellow" || fail "no bet on 17"
+
+step "SPIN by its key, and the draw"
+key ctrl+Return
+wait_until 30 pixel_is "${chip50[@]}" "$chips_shown" || fail "no draw within 30 s of Ctrl+Return"
+import -window root "$work/drawn.png"
+on_marker() {
+    local x y
+    read -r x y <<<"${corner[$1]}"
+    convert "$work/drawn.png" -crop "1x1+$((origin_x + x + 12))+$((origin_y + y + 12))" -depth 8 txt:- |
+        grep -q "$navy"
+}
+# 10 on red and 10 on 17 from 1000: red pays 2 x 10, 17 pays 36 x 10.
+expected=980
+for number in "${!corner[@]}"; do
+    if on_marker "$number"; then
+        ((number == 17)) && expected=$((980 + 360)) || expected=$((980 + 20))
+        echo "drawn: $number"
+    fi
+done
+
+step "Start > Save by the menu's keys"
+alt_tap
+key Down
+key Down Down Return
+wait_until 10 other_window >/dev/null || fail "no message box appeared"
+xdotool windowfocus --sync "$(other_window)" key Return
+wait_until 5 no_other_window || fail "the message box did not close on Return"
+bank=$(tr -d '\r\n' <money.txt 2>/dev/null || true)
+[[ "$bank" == "$expected" ]] || fail "money.txt holds \"$bank\", not $expected"
+
+echo "keyboard round in $((SECONDS - started)) s, bank $bank"
+echo "1 passed, 0 failed"
