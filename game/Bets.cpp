@@ -1,5 +1,5 @@
 #include "app/Unit1.h"
-#include "game/Saturating.h"
+#include "game/Stakes.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 
@@ -73,8 +73,7 @@ void PlaceBet(TRoulette& window, BetField field, const char* logLine, platform::
     if (!charged) {
         return;
     }
-    std::int32_t& stake = window.GameState.Stakes.at(field);
-    stake = SaturatedAdd(stake, *charged);
+    AddToStake(window.GameState, field, *charged);
     window.memStat->Append(QCoreApplication::translate("BetLog", logLine).arg(window.GameState.LastStake));
     marker.Show();
     marker.SetLeft(anchor.Left() + offset);
