@@ -14,7 +14,7 @@ void TRoulette::DrawNumber() {
     if (value != ZeroNumber) {
         return;
     }
-    AppendHistoryRow(*this, ZeroNumber);
+    AppendHistoryRow(*memLines, *MemLines2, *MemLines3, ZeroNumber);
     Marker->SetLeft(Image3->Left());
     Marker->SetTop(Image3->Top());
 }

@@ -16,7 +16,7 @@ void ShowDrawnNumber(TRoulette& window, std::int32_t number) {
     const platform::ClickArea& field = *window.NumberField(number);
     window.Marker->SetLeft(field.Left());
     window.Marker->SetTop(field.Top());
-    AppendHistoryRow(window, number);
+    AppendHistoryRow(*window.memLines, *window.MemLines2, *window.MemLines3, number);
 }
 
 // Pays every field that won, each its own stake times its factor.
