@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 #include "game/CheckedChip.h"
-#include "game/Saturating.h"
+#include "game/Stakes.h"
 #include "platform/Announcer.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
@@ -80,8 +80,7 @@ void PlaceBet(TRoulette& window, BetField field, const char* logLine, platform::
         }
         return;
     }
-    std::int32_t& stake = window.GameState.Stakes.at(field);
-    stake = SaturatedAdd(stake, *charged);
+    AddToStake(window.GameState, field, *charged);
     const QString line = QCoreApplication::translate("BetLog", logLine).arg(window.GameState.LastStake);
     window.memStat->Append(line);
     window.announcer->Say(
