@@ -387,7 +387,7 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     <message>
         <source>Report bugs to: %1</source>
         <extracomment>%1 is the address that takes fault reports.</extracomment>
-        <translation>Fehler bitte melden an: %1</translation>
+        <translation>Fehler melden: %1</translation>
     </message>
     <message>
         <source>Free software under the MIT licence; there is NO warranty.</source>
@@ -406,7 +406,7 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     <message>
         <source>option %1 takes no value</source>
         <extracomment>%1 is the option as it was given, in quotes.</extracomment>
-        <translation>Option %1 nimmt keinen Wert an</translation>
+        <translation>Option %1 erwartet keinen Wert</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
@@ -518,7 +518,7 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     <message>
         <source>Low - High</source>
         <extracomment>The title of the pie of the low (1 to 18) and high (19 to 36) numbers drawn: 21 characters at most.</extracomment>
-        <translation>Niedrig - Hoch</translation>
+        <translation>Manque - Passe</translation>
     </message>
     <message>
         <source>Even</source>
@@ -533,17 +533,17 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     <message>
         <source>1st 12</source>
         <extracomment>The first dozen&apos;s label (1 to 12) in the Dozen pie: 6 characters at most.</extracomment>
-        <translation>1. 12</translation>
+        <translation>1-12</translation>
     </message>
     <message>
         <source>2nd 12</source>
         <extracomment>The second dozen&apos;s label (13 to 24) in the Dozen pie: 6 characters at most.</extracomment>
-        <translation>2. 12</translation>
+        <translation>13-24</translation>
     </message>
     <message>
         <source>3rd 12</source>
         <extracomment>The third dozen&apos;s label (25 to 36) in the Dozen pie: 6 characters at most.</extracomment>
-        <translation>3. 12</translation>
+        <translation>25-36</translation>
     </message>
     <message>
         <source>1to18</source>
@@ -623,7 +623,7 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     <message>
         <source>Zeros</source>
         <extracomment>What a screen reader calls the history column of the zeros drawn.</extracomment>
-        <translation>Zeros</translation>
+        <translation>Nullen</translation>
     </message>
     <message>
         <source>Black numbers</source>
@@ -671,7 +671,7 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     <message>
         <source>One Number 35:1</source>
         <extracomment>The payouts, one line each: a bet on one number (a plein) pays 35 to 1. The odds stay as they are; name the bet with your players&apos; word.</extracomment>
-        <translation>Einzelzahl 35:1</translation>
+        <translation>Plein 35:1</translation>
     </message>
     <message>
         <source>Column 2:1</source>
@@ -692,12 +692,12 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     <message>
         <source>Low/High 1:1</source>
         <extracomment>A bet on the low (1 to 18) or the high half (19 to 36) pays 1 to 1.</extracomment>
-        <translation>Niedrig/Hoch 1:1</translation>
+        <translation>Manque/Passe 1:1</translation>
     </message>
     <message>
         <source>Roulette Game</source>
         <extracomment>The first line of the About text: what the program is.</extracomment>
-        <translation>Roulette-Spiel</translation>
+        <translation>Roulettespiel</translation>
     </message>
     <message>
         <source>Beta Version</source>
@@ -711,7 +711,7 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     <message>
         <source>Report Bugs to:</source>
         <extracomment>The address follows on the next line.</extracomment>
-        <translation>Fehler melden an:</translation>
+        <translation>Fehler melden:</translation>
     </message>
     <message>
         <source>Tab: next control</source>

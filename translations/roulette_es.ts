@@ -241,17 +241,17 @@
     <message>
         <source>%1 on 1-12</source>
         <extracomment>A bet on the first dozen, the numbers 1 to 12: %1 is the stake.</extracomment>
-        <translation>%1 a 1-12</translation>
+        <translation>%1 a la 1ª docena</translation>
     </message>
     <message>
         <source>%1 on 13-24</source>
         <extracomment>A bet on the second dozen, the numbers 13 to 24: %1 is the stake.</extracomment>
-        <translation>%1 a 13-24</translation>
+        <translation>%1 a la 2ª docena</translation>
     </message>
     <message>
         <source>%1 on 25-36</source>
         <extracomment>A bet on the third dozen, the numbers 25 to 36: %1 is the stake.</extracomment>
-        <translation>%1 a 25-36</translation>
+        <translation>%1 a la 3ª docena</translation>
     </message>
     <message>
         <source>%1 on Zero</source>
@@ -710,7 +710,7 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     <message>
         <source>Report Bugs to:</source>
         <extracomment>The address follows on the next line.</extracomment>
-        <translation>Informa de errores a:</translation>
+        <translation>Informa de los errores a:</translation>
     </message>
     <message>
         <source>Tab: next control</source>

@@ -214,11 +214,11 @@
     <message>
         <source>%1 on Red</source>
         <extracomment>A bet on red: %1 is the stake. A line of the bet log is 18 characters wide with a stake of 500.</extracomment>
-        <translation>%1 sur rouge</translation>
+        <translation>%1 sur le rouge</translation>
     </message>
     <message>
         <source>%1 on Black</source>
-        <translation>%1 sur noir</translation>
+        <translation>%1 sur le noir</translation>
     </message>
     <message>
         <source>%1 on 1-18</source>
@@ -358,8 +358,8 @@
 numbers, colours, dozens and columns, spin the wheel, keep your bank.</source>
         <extracomment>The help&apos;s lines are at most 79 characters wide: break them where your language needs.</extracomment>
         <translation>Roulette à un seul zéro pour un joueur, dans une fenêtre&#xa0;: misez des jetons sur
-les numéros, les couleurs, les douzaines et les colonnes, lancez la roue,
-gardez votre solde.</translation>
+les numéros, les couleurs, les douzaines et les colonnes, faites tourner la
+roue, gardez votre solde.</translation>
     </message>
     <message>
         <source>  -h, --help     print this help and exit
@@ -562,11 +562,11 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>Bet on red</source>
-        <translation>Miser sur rouge</translation>
+        <translation>Miser sur le rouge</translation>
     </message>
     <message>
         <source>Bet on black</source>
-        <translation>Miser sur noir</translation>
+        <translation>Miser sur le noir</translation>
     </message>
     <message>
         <source>Bet on 1 to 18</source>

@@ -357,7 +357,7 @@
         <source>Single-player roulette with a single zero, in one window: bet chips on
 numbers, colours, dozens and columns, spin the wheel, keep your bank.</source>
         <extracomment>The help&apos;s lines are at most 79 characters wide: break them where your language needs.</extracomment>
-        <translation>Roulette a zero singolo per un giocatore, in una finestra: punta le fiches su
+        <translation>Roulette a zero singolo per un giocatore, in una finestra: punta le fiche su
 numeri, colori, dozzine e colonne, gira la ruota e conserva il tuo saldo.</translation>
     </message>
     <message>
@@ -379,7 +379,7 @@ numeri, colori, dozzine e colonne, gira la ruota e conserva il tuo saldo.</trans
 in the folder it runs in; the installed roulette command runs it in
 $XDG_DATA_HOME/roulette (by default ~/.local/share/roulette).</source>
         <extracomment>index.txt, money.txt, the roulette command and the paths stay as they are.</extracomment>
-        <translation>Il gioco tiene il nome del giocatore in index.txt e il saldo in money.txt,
+        <translation>Il gioco salva il nome del giocatore in index.txt e il saldo in money.txt,
 nella cartella in cui viene eseguito; il comando roulette installato lo esegue
 in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
     </message>

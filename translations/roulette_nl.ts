@@ -386,7 +386,7 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
     <message>
         <source>Report bugs to: %1</source>
         <extracomment>%1 is the address that takes fault reports.</extracomment>
-        <translation>Meld fouten aan: %1</translation>
+        <translation>Meld fouten via: %1</translation>
     </message>
     <message>
         <source>Free software under the MIT licence; there is NO warranty.</source>
@@ -570,7 +570,7 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
     <message>
         <source>Bet on 1 to 18</source>
         <extracomment>The low half&apos;s field: the numbers 1 to 18, both included.</extracomment>
-        <translation>Inzetten op 1 tot 18</translation>
+        <translation>Inzetten op 1 tot en met 18</translation>
     </message>
     <message>
         <source>Bet on even</source>
@@ -583,7 +583,7 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
     <message>
         <source>Bet on 19 to 36</source>
         <extracomment>The high half&apos;s field: the numbers 19 to 36, both included.</extracomment>
-        <translation>Inzetten op 19 tot 36</translation>
+        <translation>Inzetten op 19 tot en met 36</translation>
     </message>
     <message>
         <source>Bet on 2nd 12</source>
@@ -670,7 +670,7 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
     <message>
         <source>One Number 35:1</source>
         <extracomment>The payouts, one line each: a bet on one number (a plein) pays 35 to 1. The odds stay as they are; name the bet with your players&apos; word.</extracomment>
-        <translation>Eén getal 35:1</translation>
+        <translation>Plein 35:1</translation>
     </message>
     <message>
         <source>Column 2:1</source>
@@ -710,7 +710,7 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
     <message>
         <source>Report Bugs to:</source>
         <extracomment>The address follows on the next line.</extracomment>
-        <translation>Meld fouten aan:</translation>
+        <translation>Meld fouten via:</translation>
     </message>
     <message>
         <source>Tab: next control</source>
