@@ -1,3 +1,4 @@
+#include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "game/CheckedChip.h"
 #include "game/Payouts.h"
@@ -7,7 +8,6 @@
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 
-#include <QCoreApplication>
 #include <optional>
 
 namespace {
@@ -19,7 +19,9 @@ void ShowBank(TRoulette& window) {
 // The one line the log gets when the bank cannot cover a chip; a screen
 // reader hears it too.
 void LogNotEnoughMoney(TRoulette& window) {
-    const QString refusal = QCoreApplication::translate("BetLog", "Not enought Money");
+    //: A chip the bank cannot cover. "enought" is the game's own misspelling in English: write your
+    //: language's words for "not enough money", spelled right.
+    const QString refusal = texts::BetLog::tr("Not enought Money");
     window.memStat->Append(refusal);
     window.announcer->Say(refusal);
 }
