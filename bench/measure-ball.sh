@@ -13,10 +13,8 @@ rate=$(realpath "${2:?ball_rate binary}")
 baseline=$(realpath "${3:?baseline binary}")
 window_s=${MEASURE_SECONDS:-10}
 
-if [[ -z "${MEASURE_IN_X:-}" ]]; then
-    export MEASURE_IN_X=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
+source "$(dirname "$(realpath "$0")")/../tests/e2e/private-desktop.sh"
+in_private_display "$@"
 export QT_QPA_PLATFORM=xcb
 
 work=$(mktemp -d)

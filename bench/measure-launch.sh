@@ -8,10 +8,8 @@ game=$(realpath "${1:?game binary}")
 baseline=$(realpath "${2:?baseline binary}")
 runs=${3:-5}
 
-if [[ -z "${MEASURE_IN_X:-}" ]]; then
-    export MEASURE_IN_X=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$game" "$baseline" "$runs"
-fi
+source "$(dirname "$(realpath "$0")")/../tests/e2e/private-desktop.sh"
+in_private_display "$game" "$baseline" "$runs"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

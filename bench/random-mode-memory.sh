@@ -12,10 +12,8 @@ marks=("$@")
 [[ ${#marks[@]} -gt 0 ]] || marks=(1 5 10)
 out=$PWD
 
-if [[ -z "${MEASURE_IN_X:-}" ]]; then
-    export MEASURE_IN_X=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$program" "${marks[@]}"
-fi
+source "$(dirname "$(realpath "$0")")/../tests/e2e/private-desktop.sh"
+in_private_display "$program" "${marks[@]}"
 
 source "$(dirname "$(realpath "$0")")/../tests/e2e/game-window.sh"
 

@@ -22,14 +22,8 @@ here=$(dirname "$(realpath "$0")")
 source "$here/../tests/e2e/screen-reader-session.sh"
 require_session_tools
 
-if [[ -z "${MEASURE_IN_X:-}" ]]; then
-    export MEASURE_IN_X=1
-    exec "$here/../tests/e2e/in-private-display.sh" "$0" "$seconds" "${programs[@]}"
-fi
-if [[ -z "${MEASURE_IN_SESSION:-}" ]]; then
-    export MEASURE_IN_SESSION=1
-    exec dbus-run-session -- "$0" "$seconds" "${programs[@]}" 2> >(grep -v 'Failed to set fd limit' >&2)
-fi
+in_private_display "$seconds" "${programs[@]}"
+in_private_session "$seconds" "${programs[@]}"
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C
 

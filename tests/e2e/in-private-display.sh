@@ -9,9 +9,8 @@
 # has set its address on the screen and left) loses its connection.
 #   in-private-display.sh COMMAND [ARGUMENT]...
 set -uo pipefail
-for tool in Xvfb xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
-done
+source "$(dirname "$(realpath "$0")")/private-desktop.sh"
+require_tools Xvfb xdpyinfo
 folder=$(mktemp -d)
 server=
 trap '[[ -n "$server" ]] && { kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; }; rm -rf "$folder"' EXIT

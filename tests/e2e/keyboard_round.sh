@@ -11,16 +11,10 @@ shots=$(realpath -m "${2:-e2e-shots}")
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C
 
-for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
-done
-
-if [[ -z "${ROULETTE_KEYS_IN_X:-}" ]]; then
-    export ROULETTE_KEYS_IN_X=1
-    exec "$(dirname "$(realpath "$0")")/in-private-display.sh" "$0" "$program" "$shots"
-fi
-
-source "$(dirname "$(realpath "$0")")/game-window.sh"
+source "$(dirname "$(realpath "$0")")/private-desktop.sh"
+require_tools xdotool import convert
+in_private_display "$program" "$shots"
+source "$e2e_dir/game-window.sh"
 
 work=$(mktemp -d)
 pid=

@@ -9,19 +9,11 @@ set -uo pipefail
 program=$(realpath "${1:?usage: languages.sh path/to/roulette}")
 here=$(dirname "$(realpath "$0")")
 
-for tool in dbus-run-session Xvfb /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
-done
-
+source "$here/private-desktop.sh"
+require_tools /usr/libexec/at-spi-bus-launcher /usr/bin/python3
 # An X server, and a private session bus with the accessibility bus on it.
-if [[ -z "${ROULETTE_E2E_IN_X:-}" ]]; then
-    export ROULETTE_E2E_IN_X=1
-    exec "$here/in-private-display.sh" "$0" "$program"
-fi
-if [[ -z "${ROULETTE_E2E_ON_BUS:-}" ]]; then
-    export ROULETTE_E2E_ON_BUS=1
-    exec dbus-run-session -- "$0" "$program" 2> >(grep -v 'fd limit' >&2)
-fi
+in_private_display "$program"
+in_private_session "$program"
 work=$(mktemp -d)
 launcher=
 pid=

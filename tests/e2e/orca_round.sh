@@ -16,20 +16,9 @@ export LANG=C
 here=$(dirname "$(realpath "$0")")
 source "$here/screen-reader-session.sh"
 
-for tool in Xvfb dbus-run-session; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
-done
 require_session_tools
-
-if [[ -z "${ROULETTE_ORCA_IN_X:-}" ]]; then
-    export ROULETTE_ORCA_IN_X=1
-    exec "$(dirname "$(realpath "$0")")/in-private-display.sh" "$0" "$program"
-fi
-if [[ -z "${ROULETTE_ORCA_IN_SESSION:-}" ]]; then
-    export ROULETTE_ORCA_IN_SESSION=1
-    # The session bus's warning that it may not raise its file limit is harmless.
-    exec dbus-run-session -- "$0" "$program" 2> >(grep -v 'Failed to set fd limit' >&2)
-fi
+in_private_display "$program"
+in_private_session "$program"
 
 work=$(mktemp -d)
 game=

@@ -9,12 +9,10 @@
 
 session_pids=()
 
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/private-desktop.sh"
+
 require_session_tools() {
-    local tool
-    for tool in xdotool xprop dbus-send openbox speech-dispatcher orca /usr/libexec/at-spi-bus-launcher; do
-        command -v "$tool" >/dev/null ||
-            { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; return 1; }
-    done
+    require_tools xdotool xprop dbus-send openbox speech-dispatcher orca /usr/libexec/at-spi-bus-launcher
 }
 
 # Runs a test until it passes, at most the given seconds (tenths of a second apart).

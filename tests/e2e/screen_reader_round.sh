@@ -12,22 +12,14 @@ export LANG=C
 here=$(dirname "$(realpath "$0")")
 launcher=/usr/libexec/at-spi-bus-launcher
 
-for tool in Xvfb dbus-run-session dbus-send "$launcher" /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
-done
+source "$here/private-desktop.sh"
+require_tools dbus-send "$launcher" /usr/bin/python3
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
     { echo "FAIL: pyatspi is missing (scripts/install-deps installs python3-pyatspi)"; exit 1; }
 
 # A private X server, then a private session bus inside it, then the rest.
-if [[ -z "${ROULETTE_A11Y_IN_X:-}" ]]; then
-    export ROULETTE_A11Y_IN_X=1
-    exec "$(dirname "$(realpath "$0")")/in-private-display.sh" "$0" "$program"
-fi
-if [[ -z "${ROULETTE_A11Y_IN_SESSION:-}" ]]; then
-    export ROULETTE_A11Y_IN_SESSION=1
-    # The session bus's warning that it may not raise its file limit is harmless.
-    exec dbus-run-session -- "$0" "$program" 2> >(grep -v 'Failed to set fd limit' >&2)
-fi
+in_private_display "$program"
+in_private_session "$program"
 
 work=$(mktemp -d)
 bus_pid=

@@ -9,10 +9,9 @@ program=$(realpath "$program")
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C
 
-if [[ -z "${ROULETTE_E2E_IN_X:-}" ]]; then
-    export ROULETTE_E2E_IN_X=1
-    exec "$(dirname "$(realpath "$0")")/in-private-display.sh" "$0" "$program"
-fi
+source "$(dirname "$(realpath "$0")")/private-desktop.sh"
+require_tools xdotool
+in_private_display "$program"
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
