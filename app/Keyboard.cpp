@@ -6,11 +6,11 @@
 #include "app/Unit1.h"
 #include "game/TableLayout.h"
 #include "game/TableNavigation.h"
-#include "platform/Announcer.h"
 #include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
+#include "platform/accessibility/Announcer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,14 +2,14 @@
 
 #include "app/Colours.h"
 #include "app/Form.h"
-#include "platform/Announcer.h"
 #include "platform/ChartPanel.h"
 #include "platform/Dispatch.h"
 #include "platform/EditBox.h"
-#include "platform/JpegImage.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
+#include "platform/accessibility/Announcer.h"
+#include "platform/files/JpegImage.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,10 +4,10 @@
 // field lies among the surface's children. A screen reader asks these for
 // every object of the window after each event it is sent.
 #include "app/Unit1.h"
-#include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Scheduler.h"
 #include "platform/Surface.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 
 #include <QAccessible>
 #include <QApplication>

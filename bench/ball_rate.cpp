@@ -4,10 +4,10 @@
 // given number of seconds and prints the rate to stderr. Driven from outside
 // with xdotool by bench/measure-ball.sh, like the program itself.
 #include "app/Unit1.h"
-#include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

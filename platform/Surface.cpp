@@ -1,8 +1,8 @@
 #include "platform/Surface.h"
 
-#include "platform/Accessibility.h"
-#include "platform/AccessibleSurface.h"
-#include "platform/AccessibleVisibility.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/accessibility/AccessibleSurface.h"
+#include "platform/accessibility/AccessibleVisibility.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

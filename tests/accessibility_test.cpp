@@ -4,12 +4,12 @@
 // a client on the accessibility bus: the AT-SPI round (e2e) checks that.
 
 #include "platform/AccessibleItem.h"
-#include "platform/Announcer.h"
 #include "platform/ChartPanel.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
+#include "platform/accessibility/Announcer.h"
 #include "support/ClockReadings.h"
 #include "support/WindowFixture.h"
 

@@ -1,9 +1,9 @@
-#include "platform/AccessibleSurface.h"
+#include "platform/accessibility/AccessibleSurface.h"
 
-#include "platform/AccessibleGraphic.h"
-#include "platform/AccessibleVisibility.h"
-#include "platform/Announcer.h"
 #include "platform/Surface.h"
+#include "platform/accessibility/AccessibleGraphic.h"
+#include "platform/accessibility/AccessibleVisibility.h"
+#include "platform/accessibility/Announcer.h"
 
 #include <algorithm>
 

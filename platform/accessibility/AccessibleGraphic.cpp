@@ -1,4 +1,4 @@
-#include "platform/AccessibleGraphic.h"
+#include "platform/accessibility/AccessibleGraphic.h"
 
 #include "platform/AccessibleItem.h"
 #include "platform/Surface.h"
