@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
+#include "platform/accessibility/Accessibility.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     platform::InstallFontSubstitutes();
+    platform::InstallAccessibleInterfaces();
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
 
     platform::RealScheduler scheduler;

@@ -3,7 +3,6 @@
 #include "platform/AccessibleItem.h"
 #include "platform/Surface.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -240,15 +239,7 @@ void KeyboardFocus::ReportFocus() {
         return;
     }
     reported_ = item;
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    if (QAccessibleInterface* client = QAccessible::queryAccessibleInterface(&surface_)) {
-        if (QAccessibleInterface* focus = client->child(int(*item))) {
-            QAccessibleEvent event(focus, QAccessible::Focus);
-            QAccessible::updateAccessibility(&event);
-        }
-    }
+    emit ItemFocused(*item);
 }
 
 // A widget outside the visible part of the surface (a panel beyond the

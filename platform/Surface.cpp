@@ -1,9 +1,5 @@
 #include "platform/Surface.h"
 
-#include "platform/accessibility/Accessibility.h"
-#include "platform/accessibility/AccessibleSurface.h"
-#include "platform/accessibility/AccessibleVisibility.h"
-
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,7 +10,6 @@ namespace platform {
 Surface::Surface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
-    InstallAccessibleInterfaces();
 }
 
 Surface::~Surface() = default;
@@ -42,30 +37,16 @@ GraphicControl* Surface::Find(const QString& name) const {
 void Surface::Invalidate(QRect rect) {
     if (!rect.isEmpty()) {
         update(rect);
-        NoteAccessibleChange();
+        emit Changed();
     }
-}
-
-void Surface::NoteAccessibleChange() {
-    if (!QAccessible::isActive() || std::exchange(accessibleChangePending_, true)) {
-        return;
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            accessibleChangePending_ = false;
-            ReportAccessibleChanges(*this);
-        },
-        Qt::QueuedConnection);
 }
 
 void Surface::VisibilityChanged() {
     keyboard_.ControlsChanged();
 }
 
-// The widgets' show and hide reach a screen reader in full (see
-// AccessibleVisibility.h), and their keys and clicks tell whether the
-// keyboard or the mouse is in use.
+// The widgets' show and hide reach a screen reader in full, and their keys
+// and clicks tell whether the keyboard or the mouse is in use.
 void Surface::childEvent(QChildEvent* event) {
     if (event->added() && event->child()->isWidgetType()) {
         event->child()->installEventFilter(this);
@@ -77,7 +58,7 @@ bool Surface::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-        ReportWidgetVisible(static_cast<QWidget*>(watched), event->type() == QEvent::ShowToParent);
+        emit WidgetShown(static_cast<QWidget*>(watched), event->type() == QEvent::ShowToParent);
         break;
     case QEvent::KeyPress:
         keyboard_.KeyboardUsed();

@@ -17,9 +17,9 @@ namespace platform {
 // click. A double-click is one click. Windowed controls are child widgets and
 // so lie above all of these.
 //
-// A screen reader meets the graphic controls through the accessible items the
-// window names, children of the surface's own accessible object in stacking
-// order, before its widgets. Those objects are built only when a client asks.
+// The window names the accessible items, what a screen reader meets of the
+// graphic controls; the accessible side builds its objects from them when a
+// client asks, and learns of changes from the surface's signals.
 //
 // The keyboard reaches the items the window makes focus stops of, in one Tab
 // chain with the widgets (see KeyboardFocus).
@@ -42,7 +42,7 @@ public:
     GraphicControl* Find(const QString& name) const;
     const std::vector<std::unique_ptr<GraphicControl>>& Controls() const { return controls_; }
 
-    // Asks for a repaint of this rectangle only.
+    // Asks for a repaint of this rectangle only: what lies there changed.
     void Invalidate(QRect rect);
 
     void AddAccessible(AccessibleItem item) { accessibleItems_.push_back(std::move(item)); }
@@ -54,6 +54,13 @@ public:
     const KeyboardFocus& Keyboard() const { return keyboard_; }
     // A control was shown or hidden.
     void VisibilityChanged();
+
+signals:
+    // What is seen changed: a control, a caption. Sent often (the ball moves
+    // 100 times a second).
+    void Changed();
+    // A windowed control was shown or hidden.
+    void WidgetShown(QWidget* widget, bool shown);
 
 protected:
     void childEvent(QChildEvent* event) override;
@@ -69,15 +76,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // What is seen changed, and so may what a screen reader is told: it is
-    // told once the running handler is done, and only while one listens.
-    void NoteAccessibleChange();
-
     std::vector<std::unique_ptr<GraphicControl>> controls_;
     std::vector<AccessibleItem> accessibleItems_;
     KeyboardFocus keyboard_{*this};
     GraphicControl* pressed_ = nullptr;
-    bool accessibleChangePending_ = false;
 };
 
 } // namespace platform

@@ -19,6 +19,10 @@ void Send(QAccessibleEvent&& event) {
 
 AccessibleSurface::AccessibleSurface(Surface& surface) : QAccessibleWidget(&surface, QAccessible::Client) {
     KeepUpWithItems();
+    QObject::connect(&surface, &Surface::Changed, &listener_, [this] { NoteChange(); });
+    QObject::connect(&surface, &Surface::WidgetShown, &listener_, &ReportWidgetVisible);
+    QObject::connect(&surface.Keyboard(), &KeyboardFocus::ItemFocused, &listener_,
+                     [this](std::size_t item) { ReportFocus(item); });
 }
 
 AccessibleSurface::~AccessibleSurface() {
@@ -126,6 +130,31 @@ AccessibleSurface::Seen AccessibleSurface::SeenNow(int index) const {
     return {Showing(surface, item), Enabled(surface, item), ItemText(item), ItemName(item)};
 }
 
+// What is seen may change several times in one handler (the ball moves, a
+// label is set): the clients are told once, when it is done.
+void AccessibleSurface::NoteChange() {
+    if (!QAccessible::isActive() || std::exchange(changePending_, true)) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        &listener_,
+        [this] {
+            changePending_ = false;
+            ReportChanges();
+        },
+        Qt::QueuedConnection);
+}
+
+void AccessibleSurface::ReportFocus(std::size_t item) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (QAccessibleInterface* focus = ItemInterface(int(item))) {
+        QAccessibleEvent event(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void AccessibleSurface::ReportChanges() {
     if (!TheSurface()) {
         return;
@@ -154,13 +183,6 @@ void AccessibleSurface::ReportChanges() {
         if (now.name != before.name) {
             Send(QAccessibleEvent(item, QAccessible::NameChanged));
         }
-    }
-}
-
-void ReportAccessibleChanges(Surface& surface) {
-    if (auto* accessible =
-            dynamic_cast<AccessibleSurface*>(QAccessible::queryAccessibleInterface(&surface))) {
-        accessible->ReportChanges();
     }
 }
 
