@@ -65,11 +65,13 @@ QString MenuCaption(const char* source) {
 }
 
 // Gives a screen reader the control as its row describes it: as an object of
-// its own, as one more part of another control's object, or not at all.
+// its own, as one more part of another control's object, or not at all. (The
+// form's table is checked when it compiles: every control a row names comes
+// before it.)
 void AddAccessible(platform::Surface& surface, const form::Access& access,
                    const platform::GraphicControl& control) {
     if (access.partOf) {
-        surface.AccessibleItemOf(*surface.Find(Text(access.partOf)))->parts.push_back(&control);
+        surface.AddAccessiblePart(Text(access.partOf), control);
     } else if (access.role != QAccessible::NoRole) {
         surface.AddAccessible({access.role,
                                FormCaption(access.name),

@@ -14,6 +14,10 @@ Surface* AccessibleGraphic::TheSurface() const {
     return qobject_cast<Surface*>(surface_.data());
 }
 
+bool AccessibleGraphic::Of(const Surface* surface) const {
+    return surface && TheSurface() == surface;
+}
+
 const AccessibleItem* AccessibleGraphic::Item() const {
     const Surface* surface = TheSurface();
     return surface && index_ < surface->AccessibleItems().size() ? &surface->AccessibleItems()[index_]
@@ -71,7 +75,7 @@ QAccessible::State AccessibleGraphic::state() const {
     }
     const Surface& surface = *TheSurface();
     state.invisible = !Showing(surface, *item);
-    state.disabled = !Enabled(surface, *item);
+    state.disabled = !Enabled(surface, index_);
     state.focusable = surface.Keyboard().Focusable(index_);
     state.focused = surface.Keyboard().FocusedItem() == index_;
     return state;
@@ -99,7 +103,7 @@ QStringList AccessibleGraphic::actionNames() const {
 void AccessibleGraphic::doAction(const QString& actionName) {
     const AccessibleItem* item = Item();
     if (item && actionName == pressAction()) {
-        Press(*TheSurface(), *item);
+        Press(*TheSurface(), index_);
     }
 }
 

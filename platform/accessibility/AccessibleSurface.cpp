@@ -93,9 +93,8 @@ int AccessibleSurface::indexOfChild(const QAccessibleInterface* child) const {
     }
     QObject* childObject = child->object();
     if (!childObject) {
-        const auto id =
-            std::ranges::find(itemIds_, QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child)));
-        return id == itemIds_.end() ? -1 : int(id - itemIds_.begin());
+        const auto* item = dynamic_cast<const AccessibleGraphic*>(child);
+        return item && item->Of(TheSurface()) ? int(item->Index()) : -1;
     }
     const int items = ItemCount();
     const int widgets = QAccessibleWidget::childCount();
@@ -118,16 +117,14 @@ QAccessibleInterface* AccessibleSurface::childAt(int x, int y) const {
     if (!hit) {
         return nullptr;
     }
-    const auto& items = surface->AccessibleItems();
-    const auto item = std::ranges::find_if(
-        items, [hit](const AccessibleItem& i) { return std::ranges::find(i.parts, hit) != i.parts.end(); });
-    return item == items.end() ? nullptr : ItemInterface(int(item - items.begin()));
+    const std::optional<std::size_t> item = surface->AccessibleItemOf(*hit);
+    return item ? ItemInterface(int(*item)) : nullptr;
 }
 
 AccessibleSurface::Seen AccessibleSurface::SeenNow(int index) const {
     const Surface& surface = *TheSurface();
     const AccessibleItem& item = surface.AccessibleItems()[index];
-    return {Showing(surface, item), Enabled(surface, item), ItemText(item), ItemName(item)};
+    return {Showing(surface, item), Enabled(surface, std::size_t(index)), ItemText(item), ItemName(item)};
 }
 
 // What is seen may change several times in one handler (the ball moves, a
