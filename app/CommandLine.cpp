@@ -1,8 +1,8 @@
 #include "app/CommandLine.h"
 
 #include "app/BuildInfo.h"
+#include "app/TextContexts.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -67,17 +67,15 @@ std::string Quoted(std::string_view text) {
     return Framed("'", text, "'");
 }
 
-QString Translated(const char* source) {
-    return QCoreApplication::translate("CommandLine", source);
-}
-
 // One translated line, or lines, and the line end after them.
-std::string Lines(const char* source) {
-    return Translated(source).toStdString() + "\n";
+std::string Lines(const QString& translated) {
+    return translated.toStdString() + "\n";
 }
 
 std::string Usage() {
-    return Lines(QT_TRANSLATE_NOOP("CommandLine", "Usage: roulette [OPTION]..."));
+    //: The first line of the help, and of a refusal. "roulette" is the command; OPTION, in capitals,
+    //: stands for any option.
+    return Lines(texts::CommandLine::tr("Usage: roulette [OPTION]..."));
 }
 
 } // namespace
@@ -128,47 +126,53 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
     return Usage() +
-           Lines(QT_TRANSLATE_NOOP("CommandLine",
-                                   "Single-player roulette with a single zero, in one window: bet chips on\n"
-                                   "numbers, colours, dozens and columns, spin the wheel, keep your bank.")) +
+           //: The help's lines are at most 79 characters wide: break them where your language needs.
+           Lines(texts::CommandLine::tr(
+               "Single-player roulette with a single zero, in one window: bet chips on\n"
+               "numbers, colours, dozens and columns, spin the wheel, keep your bank.")) +
            "\n" +
-           Lines(QT_TRANSLATE_NOOP("CommandLine", "  -h, --help     print this help and exit\n"
-                                                  "  -v, --version  print the version and exit")) +
+           //: The options stay as they are, and so do the columns: only what each does is translated.
+           Lines(texts::CommandLine::tr("  -h, --help     print this help and exit\n"
+                                        "  -v, --version  print the version and exit")) +
            "\n" +
-           Lines(QT_TRANSLATE_NOOP("CommandLine",
-                                   "Qt's window options, such as -display DISPLAY, -geometry WxH+X+Y,\n"
-                                   "-style STYLE or -platform NAME, are passed on to Qt.")) +
+           //: The options stay as they are; the words in capitals stand for their values.
+           Lines(texts::CommandLine::tr("Qt's window options, such as -display DISPLAY, -geometry WxH+X+Y,\n"
+                                        "-style STYLE or -platform NAME, are passed on to Qt.")) +
            "\n" +
-           Lines(QT_TRANSLATE_NOOP(
-               "CommandLine", "The game keeps the player's name in index.txt and the bank in money.txt,\n"
-                              "in the folder it runs in; the installed roulette command runs it in\n"
-                              "$XDG_DATA_HOME/roulette (by default ~/.local/share/roulette).")) +
+           //: index.txt, money.txt, the roulette command and the paths stay as they are.
+           Lines(texts::CommandLine::tr(
+               "The game keeps the player's name in index.txt and the bank in money.txt,\n"
+               "in the folder it runs in; the installed roulette command runs it in\n"
+               "$XDG_DATA_HOME/roulette (by default ~/.local/share/roulette).")) +
            "\n" +
-           Translated(QT_TRANSLATE_NOOP("CommandLine", "Report bugs to: %1"))
-               .arg(QString::fromUtf8(kBugsAddress.data(), qsizetype(kBugsAddress.size())))
-               .toStdString() +
+           //: %1 is the address that takes fault reports.
+           Lines(texts::CommandLine::tr("Report bugs to: %1")
+                     .arg(QString::fromUtf8(kBugsAddress.data(), qsizetype(kBugsAddress.size())))) +
            "\n";
 }
 
 std::string VersionText() {
     return std::string(kCommand) + " " + std::string(kProgramVersion) + "\nCopyright (c) " +
            std::string(kCopyright) + "\n" +
-           Lines(QT_TRANSLATE_NOOP("CommandLine",
-                                   "Free software under the MIT licence; there is NO warranty."));
+           Lines(texts::CommandLine::tr("Free software under the MIT licence; there is NO warranty."));
 }
 
 std::string ErrorText(const CommandLine& command) {
     const QString subject = QString::fromStdString(Quoted(command.subject));
-    const auto say = [&](const char* source) { return Translated(source).arg(subject).toStdString(); };
+    const auto say = [&](const QString& text) { return text.arg(subject).toStdString(); };
     switch (command.fault) {
     case CommandLine::Fault::UnexpectedArgument:
-        return say(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1; the game takes no files"));
+        //: %1 is the argument as it was given, in quotes.
+        return say(texts::CommandLine::tr("unexpected argument %1; the game takes no files"));
     case CommandLine::Fault::UnknownOption:
-        return say(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"));
+        //: %1 is the option as it was given, in quotes.
+        return say(texts::CommandLine::tr("unknown option %1"));
     case CommandLine::Fault::TakesNoValue:
-        return say(QT_TRANSLATE_NOOP("CommandLine", "option %1 takes no value"));
+        //: %1 is the option as it was given, in quotes.
+        return say(texts::CommandLine::tr("option %1 takes no value"));
     case CommandLine::Fault::NeedsValue:
-        return say(QT_TRANSLATE_NOOP("CommandLine", "option %1 needs a value"));
+        //: %1 is the option as it was given, in quotes.
+        return say(texts::CommandLine::tr("option %1 needs a value"));
     case CommandLine::Fault::None:
         break;
     }
@@ -177,5 +181,7 @@ std::string ErrorText(const CommandLine& command) {
 
 std::string RefusalText(const std::string& error) {
     return std::string(kCommand) + ": " + error + "\n" + Usage() +
-           Lines(QT_TRANSLATE_NOOP("CommandLine", "Try 'roulette --help' for more information."));
+           //: 'roulette --help' is the command to type: it stays as it is, in your language's quotation
+           //: marks.
+           Lines(texts::CommandLine::tr("Try 'roulette --help' for more information."));
 }

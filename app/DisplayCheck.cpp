@@ -1,6 +1,7 @@
 #include "app/DisplayCheck.h"
 
-#include <QCoreApplication>
+#include "app/TextContexts.h"
+
 #include <algorithm>
 
 namespace {
@@ -119,15 +120,17 @@ std::optional<std::string> UnansweredDisplay(const std::vector<std::string>& too
 
 std::string NoDisplayText() {
     return "roulette: " +
-           QCoreApplication::translate("CommandLine",
-                                       "no display found: neither DISPLAY nor WAYLAND_DISPLAY is set")
+           //: DISPLAY and WAYLAND_DISPLAY are the names of variables of the environment: they stay as they
+           //: are.
+           texts::CommandLine::tr("no display found: neither DISPLAY nor WAYLAND_DISPLAY is set")
                .toStdString() +
            "\n";
 }
 
 std::string CannotOpenDisplayText(const std::string& display) {
     return "roulette: " +
-           QCoreApplication::translate("CommandLine", "cannot open display %1")
+           //: %1 is the display's name, as DISPLAY or WAYLAND_DISPLAY gives it.
+           texts::CommandLine::tr("cannot open display %1")
                .arg(QString::fromLocal8Bit(display.data(), qsizetype(display.size())))
                .toStdString() +
            "\n";

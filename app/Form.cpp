@@ -33,8 +33,15 @@ constexpr LabelLooks ChipValue(const char* caption) {
     return {caption, White, TextColour, Courier(16), true};
 }
 
-constexpr LabelLooks StartLabel(const char* caption) {
-    return {caption, Black, White, Courier(19), false};
+// Both start labels, and what a screen reader calls them.
+constexpr const char* StartCaption =
+    //: The caption of the two Start labels beside the name, which start the game, and
+    //: what a screen reader calls them: 5 characters at most (the labels have a fixed width).
+    QT_TRANSLATE_NOOP("Form", "Start");
+
+// The start label of a new player carries blanks after its caption, as the form has it.
+constexpr LabelLooks StartLabel(const char* caption, int trailingBlanks = 0) {
+    return {caption, Black, White, Courier(19), false, trailingBlanks};
 }
 
 // What a screen reader calls the controls a player reads or uses. A label's
@@ -46,7 +53,7 @@ constexpr Access NamedLabel(const char* name) {
     return {QAccessible::StaticText, name};
 }
 // A betting field: a button over its field of the table picture.
-constexpr Access Field(const char* name, BetField field) {
+constexpr Access Field(Translatable name, BetField field) {
     return {QAccessible::PushButton, name, "Image1", nullptr, field};
 }
 // The second click area of a field, part of the button of the first.
@@ -55,9 +62,28 @@ constexpr Access PartOf(const char* control) {
 }
 
 // A number's click area; the number fields are reached by number, not by name.
-constexpr GraphicRow NumberField(const char* name, QRect rect, TRoulette::Handler onClick,
-                                 const char* accessibleName, BetField field) {
-    return {name, rect, true, ClickAreaLooks{}, onClick, {}, Field(accessibleName, field)};
+constexpr GraphicRow NumberField(const char* name, QRect rect, TRoulette::Handler onClick, int number) {
+    //: What a screen reader calls the field of a number on the table: %1 is the number, 1 to 36, in digits.
+    constexpr const char* betOnNumber = QT_TRANSLATE_NOOP("Form", "Bet on %1");
+    const Access access = Field({betOnNumber, number}, FieldOfNumber(number));
+    return {name, rect, true, ClickAreaLooks{}, onClick, {}, access};
+}
+
+constexpr Access ColumnField(int column) {
+    //: What a screen reader calls the field of a column on the table: %1 is its number, 1 to 3.
+    constexpr const char* betOnColumn = QT_TRANSLATE_NOOP("Form", "Bet on column %1");
+    return Field({betOnColumn, column}, BetField(Column1Field + column - 1));
+}
+
+constexpr Translatable ChipName(int value) {
+    //: What a screen reader calls a chip's button: %1 is the chip's value in euros.
+    return {QT_TRANSLATE_NOOP("Form", "%1 € chip"), value};
+}
+
+// A column's label in the Columns pie.
+constexpr Translatable ColumnLabel(int column) {
+    //: The label of a column (%1 is 1, 2 or 3) in the Columns pie: 2 characters at most.
+    return {QT_TRANSLATE_NOOP("Form", "C%1"), column};
 }
 
 constexpr auto graphicControls = std::to_array<GraphicRow>({
@@ -68,105 +94,70 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
      nullptr,
      &TRoulette::Image1},
     // The hot-spots of the numbers, the columns and the left half of the zero.
-    NumberField("num1", {400, 200, 22, 28}, &TRoulette::num1Click, QT_TRANSLATE_NOOP("Form", "Bet on 1"),
-                FieldOfNumber(1)),
-    NumberField("num2", {435, 224, 30, 28}, &TRoulette::num2Click, QT_TRANSLATE_NOOP("Form", "Bet on 2"),
-                FieldOfNumber(2)),
-    NumberField("num3", {480, 257, 33, 24}, &TRoulette::num3Click, QT_TRANSLATE_NOOP("Form", "Bet on 3"),
-                FieldOfNumber(3)),
-    NumberField("num4", {369, 216, 32, 28}, &TRoulette::num4Click, QT_TRANSLATE_NOOP("Form", "Bet on 4"),
-                FieldOfNumber(4)),
-    NumberField("num5", {409, 248, 32, 28}, &TRoulette::num5Click, QT_TRANSLATE_NOOP("Form", "Bet on 5"),
-                FieldOfNumber(5)),
-    NumberField("num6", {449, 272, 32, 28}, &TRoulette::num6Click, QT_TRANSLATE_NOOP("Form", "Bet on 6"),
-                FieldOfNumber(6)),
-    NumberField("num7", {337, 240, 40, 20}, &TRoulette::num7Click, QT_TRANSLATE_NOOP("Form", "Bet on 7"),
-                FieldOfNumber(7)),
-    NumberField("num8", {385, 264, 32, 28}, &TRoulette::num8Click, QT_TRANSLATE_NOOP("Form", "Bet on 8"),
-                FieldOfNumber(8)),
-    NumberField("num9", {425, 296, 32, 25}, &TRoulette::num9Click, QT_TRANSLATE_NOOP("Form", "Bet on 9"),
-                FieldOfNumber(9)),
-    NumberField("num10", {313, 256, 32, 25}, &TRoulette::num10Click, QT_TRANSLATE_NOOP("Form", "Bet on 10"),
-                FieldOfNumber(10)),
-    NumberField("num11", {353, 280, 32, 28}, &TRoulette::num11Click, QT_TRANSLATE_NOOP("Form", "Bet on 11"),
-                FieldOfNumber(11)),
-    NumberField("num12", {401, 312, 32, 28}, &TRoulette::num12Click, QT_TRANSLATE_NOOP("Form", "Bet on 12"),
-                FieldOfNumber(12)),
-    NumberField("num13", {289, 272, 32, 28}, &TRoulette::num13Click, QT_TRANSLATE_NOOP("Form", "Bet on 13"),
-                FieldOfNumber(13)),
-    NumberField("num14", {321, 296, 32, 25}, &TRoulette::num14Click, QT_TRANSLATE_NOOP("Form", "Bet on 14"),
-                FieldOfNumber(14)),
-    NumberField("num15", {369, 328, 32, 25}, &TRoulette::num15Click, QT_TRANSLATE_NOOP("Form", "Bet on 15"),
-                FieldOfNumber(15)),
-    NumberField("num16", {256, 288, 33, 28}, &TRoulette::num16Click, QT_TRANSLATE_NOOP("Form", "Bet on 16"),
-                FieldOfNumber(16)),
-    NumberField("num17", {297, 320, 32, 20}, &TRoulette::num17Click, QT_TRANSLATE_NOOP("Form", "Bet on 17"),
-                FieldOfNumber(17)),
-    NumberField("num18", {337, 352, 32, 28}, &TRoulette::num18Click, QT_TRANSLATE_NOOP("Form", "Bet on 18"),
-                FieldOfNumber(18)),
-    NumberField("num19", {225, 304, 32, 28}, &TRoulette::num19Click, QT_TRANSLATE_NOOP("Form", "Bet on 19"),
-                FieldOfNumber(19)),
-    NumberField("num20", {265, 336, 32, 28}, &TRoulette::num20Click, QT_TRANSLATE_NOOP("Form", "Bet on 20"),
-                FieldOfNumber(20)),
-    NumberField("num21", {305, 369, 32, 24}, &TRoulette::num21Click, QT_TRANSLATE_NOOP("Form", "Bet on 21"),
-                FieldOfNumber(21)),
-    NumberField("num22", {193, 328, 32, 28}, &TRoulette::num22Click, QT_TRANSLATE_NOOP("Form", "Bet on 22"),
-                FieldOfNumber(22)),
-    NumberField("num23", {233, 352, 32, 28}, &TRoulette::num23Click, QT_TRANSLATE_NOOP("Form", "Bet on 23"),
-                FieldOfNumber(23)),
-    NumberField("num24", {273, 393, 32, 24}, &TRoulette::num24Click, QT_TRANSLATE_NOOP("Form", "Bet on 24"),
-                FieldOfNumber(24)),
-    NumberField("num25", {161, 344, 32, 28}, &TRoulette::num25Click, QT_TRANSLATE_NOOP("Form", "Bet on 25"),
-                FieldOfNumber(25)),
-    NumberField("num28", {129, 360, 40, 33}, &TRoulette::num28Click, QT_TRANSLATE_NOOP("Form", "Bet on 28"),
-                FieldOfNumber(28)),
-    NumberField("num26", {201, 376, 40, 28}, &TRoulette::num26Click, QT_TRANSLATE_NOOP("Form", "Bet on 26"),
-                FieldOfNumber(26)),
-    NumberField("num27", {241, 409, 32, 24}, &TRoulette::num27Click, QT_TRANSLATE_NOOP("Form", "Bet on 27"),
-                FieldOfNumber(27)),
-    NumberField("num31", {97, 384, 32, 28}, &TRoulette::num31Click, QT_TRANSLATE_NOOP("Form", "Bet on 31"),
-                FieldOfNumber(31)),
-    NumberField("num32", {137, 416, 32, 28}, &TRoulette::num32Click, QT_TRANSLATE_NOOP("Form", "Bet on 32"),
-                FieldOfNumber(32)),
-    NumberField("num33", {177, 456, 32, 28}, &TRoulette::num33Click, QT_TRANSLATE_NOOP("Form", "Bet on 33"),
-                FieldOfNumber(33)),
-    NumberField("num34", {57, 400, 40, 28}, &TRoulette::num34Click, QT_TRANSLATE_NOOP("Form", "Bet on 34"),
-                FieldOfNumber(34)),
-    NumberField("num35", {97, 441, 40, 24}, &TRoulette::num35Click, QT_TRANSLATE_NOOP("Form", "Bet on 35"),
-                FieldOfNumber(35)),
-    NumberField("num36", {145, 472, 32, 28}, &TRoulette::num36Click, QT_TRANSLATE_NOOP("Form", "Bet on 36"),
-                FieldOfNumber(36)),
+    NumberField("num1", {400, 200, 22, 28}, &TRoulette::num1Click, 1),
+    NumberField("num2", {435, 224, 30, 28}, &TRoulette::num2Click, 2),
+    NumberField("num3", {480, 257, 33, 24}, &TRoulette::num3Click, 3),
+    NumberField("num4", {369, 216, 32, 28}, &TRoulette::num4Click, 4),
+    NumberField("num5", {409, 248, 32, 28}, &TRoulette::num5Click, 5),
+    NumberField("num6", {449, 272, 32, 28}, &TRoulette::num6Click, 6),
+    NumberField("num7", {337, 240, 40, 20}, &TRoulette::num7Click, 7),
+    NumberField("num8", {385, 264, 32, 28}, &TRoulette::num8Click, 8),
+    NumberField("num9", {425, 296, 32, 25}, &TRoulette::num9Click, 9),
+    NumberField("num10", {313, 256, 32, 25}, &TRoulette::num10Click, 10),
+    NumberField("num11", {353, 280, 32, 28}, &TRoulette::num11Click, 11),
+    NumberField("num12", {401, 312, 32, 28}, &TRoulette::num12Click, 12),
+    NumberField("num13", {289, 272, 32, 28}, &TRoulette::num13Click, 13),
+    NumberField("num14", {321, 296, 32, 25}, &TRoulette::num14Click, 14),
+    NumberField("num15", {369, 328, 32, 25}, &TRoulette::num15Click, 15),
+    NumberField("num16", {256, 288, 33, 28}, &TRoulette::num16Click, 16),
+    NumberField("num17", {297, 320, 32, 20}, &TRoulette::num17Click, 17),
+    NumberField("num18", {337, 352, 32, 28}, &TRoulette::num18Click, 18),
+    NumberField("num19", {225, 304, 32, 28}, &TRoulette::num19Click, 19),
+    NumberField("num20", {265, 336, 32, 28}, &TRoulette::num20Click, 20),
+    NumberField("num21", {305, 369, 32, 24}, &TRoulette::num21Click, 21),
+    NumberField("num22", {193, 328, 32, 28}, &TRoulette::num22Click, 22),
+    NumberField("num23", {233, 352, 32, 28}, &TRoulette::num23Click, 23),
+    NumberField("num24", {273, 393, 32, 24}, &TRoulette::num24Click, 24),
+    NumberField("num25", {161, 344, 32, 28}, &TRoulette::num25Click, 25),
+    NumberField("num28", {129, 360, 40, 33}, &TRoulette::num28Click, 28),
+    NumberField("num26", {201, 376, 40, 28}, &TRoulette::num26Click, 26),
+    NumberField("num27", {241, 409, 32, 24}, &TRoulette::num27Click, 27),
+    NumberField("num31", {97, 384, 32, 28}, &TRoulette::num31Click, 31),
+    NumberField("num32", {137, 416, 32, 28}, &TRoulette::num32Click, 32),
+    NumberField("num33", {177, 456, 32, 28}, &TRoulette::num33Click, 33),
+    NumberField("num34", {57, 400, 40, 28}, &TRoulette::num34Click, 34),
+    NumberField("num35", {97, 441, 40, 24}, &TRoulette::num35Click, 35),
+    NumberField("num36", {145, 472, 32, 28}, &TRoulette::num36Click, 36),
     {"col1",
      {25, 425, 40, 32},
      true,
      ClickAreaLooks{},
      &TRoulette::col1Click,
      &TRoulette::col1,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on column 1"), Column1Field)},
+     ColumnField(1)},
     {"col2",
      {57, 457, 40, 32},
      true,
      ClickAreaLooks{},
      &TRoulette::col2Click,
      &TRoulette::col2,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on column 2"), Column2Field)},
+     ColumnField(2)},
     {"col3",
      {97, 497, 48, 32},
      true,
      ClickAreaLooks{},
      &TRoulette::col3Click,
      &TRoulette::col3,
-     Field(QT_TRANSLATE_NOOP("Form", "Bet on column 3"), Column3Field)},
-    NumberField("num29", {169, 400, 32, 28}, &TRoulette::num29Click, QT_TRANSLATE_NOOP("Form", "Bet on 29"),
-                FieldOfNumber(29)),
-    NumberField("num30", {209, 424, 32, 28}, &TRoulette::num30Click, QT_TRANSLATE_NOOP("Form", "Bet on 30"),
-                FieldOfNumber(30)),
+     ColumnField(3)},
+    NumberField("num29", {169, 400, 32, 28}, &TRoulette::num29Click, 29),
+    NumberField("num30", {209, 424, 32, 28}, &TRoulette::num30Click, 30),
     {"dubzero",
      {440, 200, 33, 25},
      true,
      ClickAreaLooks{},
      &TRoulette::dubzeroClick,
      &TRoulette::dubzero,
+     //: What a screen reader calls the zero's field: name the zero as your players do.
      Field(QT_TRANSLATE_NOOP("Form", "Bet on 0"), ZeroField)},
     {"label2",
      {480, 610, 16, 31},
@@ -253,6 +244,7 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
      ClickAreaLooks{},
      &TRoulette::half1Click,
      &TRoulette::half1,
+     //: The low half's field: the numbers 1 to 18, both included.
      Field(QT_TRANSLATE_NOOP("Form", "Bet on 1 to 18"), LowField)},
     {"even",
      {544, 320, 57, 49},
@@ -274,6 +266,7 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
      ClickAreaLooks{},
      &TRoulette::half2Click,
      &TRoulette::half2,
+     //: The high half's field: the numbers 19 to 36, both included.
      Field(QT_TRANSLATE_NOOP("Form", "Bet on 19 to 36"), HighField)},
     {"secondthird",
      {336, 400, 57, 41},
@@ -281,6 +274,7 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
      ClickAreaLooks{},
      &TRoulette::secondthirdClick,
      &TRoulette::secondthird,
+     //: The second dozen's field: the numbers 13 to 24.
      Field(QT_TRANSLATE_NOOP("Form", "Bet on 2nd 12"), Dozen2Field)},
     {"thirdthird",
      {208, 480, 49, 49},
@@ -288,6 +282,7 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
      ClickAreaLooks{},
      &TRoulette::thirdthirdClick,
      &TRoulette::thirdthird,
+     //: The third dozen's field: the numbers 25 to 36.
      Field(QT_TRANSLATE_NOOP("Form", "Bet on 3rd 12"), Dozen3Field)},
     {"firstthird",
      {456, 320, 49, 41},
@@ -295,21 +290,22 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
      ClickAreaLooks{},
      &TRoulette::firstthirdClick,
      &TRoulette::firstthird,
+     //: The first dozen's field: the numbers 1 to 12.
      Field(QT_TRANSLATE_NOOP("Form", "Bet on 1st 12"), Dozen1Field)},
     {"lblStart",
      {272, 56, 57, 22},
      false,
-     StartLabel(QT_TRANSLATE_NOOP("Form", "Start")),
+     StartLabel(StartCaption),
      &TRoulette::lblStartClick,
      &TRoulette::lblStart,
-     Button(QT_TRANSLATE_NOOP("Form", "Start"))},
+     Button(StartCaption)},
     {"lblNew",
      {312, 136, 57, 22},
      false,
-     StartLabel(QT_TRANSLATE_NOOP("Form", "Start   ")),
+     StartLabel(StartCaption, 3),
      &TRoulette::lblNewClick,
      &TRoulette::lblNew,
-     Button(QT_TRANSLATE_NOOP("Form", "Start"))},
+     Button(StartCaption)},
     {"Marker",
      {280, 216, 25, 25},
      false,
@@ -353,9 +349,11 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
     {"gambler",
      {184, 628, 70, 18},
      false,
+     //: The player label's caption until a player is seated: one word with the digit, as the game writes it.
      LabelLooks{QT_TRANSLATE_NOOP("Form", "Player1"), White, Navy, Courier(16), true},
      nullptr,
      &TRoulette::gambler,
+     //: What a screen reader calls the player label: %1 is the name it shows.
      NamedLabel(QT_TRANSLATE_NOOP("Form", "Player %1"))},
     {"Bevel1", {504, 608, 97, 33}, false, BevelLooks{}, nullptr, &TRoulette::Bevel1},
     {"Image3",
@@ -374,9 +372,12 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
     {"SpinIt",
      {608, 224, 73, 33},
      false,
+     //: The caption of the button that spins the wheel: 4 characters at most, in capitals (SPIN stays where
+     //: your language has no word that short).
      LabelLooks{QT_TRANSLATE_NOOP("Form", "SPIN"), White, TextColour, Courier(29, true), false},
      &TRoulette::SpinItClick,
      &TRoulette::SpinIt,
+     //: What a screen reader calls the SPIN button.
      Button(QT_TRANSLATE_NOOP("Form", "Spin"))},
     {"lblMoney",
      {505, 610, 16, 31},
@@ -384,6 +385,7 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
      LabelLooks{"", White, Purple, Courier(27), true},
      nullptr,
      &TRoulette::lblMoney,
+     //: What a screen reader calls the money label: %1 is the bank it shows, in euros.
      NamedLabel(QT_TRANSLATE_NOOP("Form", "Bank %1"))},
 });
 
@@ -398,31 +400,31 @@ const auto windowedControls = std::to_array<WindowedRow>({
      false,
      RadioLooks{Lime, TextColour, {}, "", &TRoulette::bet500},
      &TRoulette::bet500Click,
-     QT_TRANSLATE_NOOP("Form", "500 € chip")},
+     ChipName(500)},
     {"bet100",
      {72, 628, 17, 18},
      false,
      RadioLooks{Purple, TextColour, {}, "", &TRoulette::bet100},
      &TRoulette::bet100Click,
-     QT_TRANSLATE_NOOP("Form", "100 € chip")},
+     ChipName(100)},
     {"bet50",
      {72, 609, 17, 18},
      false,
      RadioLooks{Blue, TextColour, {}, "", &TRoulette::bet50},
      &TRoulette::bet50Click,
-     QT_TRANSLATE_NOOP("Form", "50 € chip")},
+     ChipName(50)},
     {"bet10",
      {0, 628, 17, 18},
      false,
      RadioLooks{Teal, TextColour, {}, "", &TRoulette::bet10},
      &TRoulette::bet10Click,
-     QT_TRANSLATE_NOOP("Form", "10 € chip")},
+     ChipName(10)},
     {"bet5",
      {0, 609, 17, 18},
      false,
      RadioLooks{Yellow, TextColour, {}, "", &TRoulette::bet5},
      &TRoulette::bet5Click,
-     QT_TRANSLATE_NOOP("Form", "5 € chip")},
+     ChipName(5)},
     {"Name1",
      {272, 24, 137, 25},
      false,
@@ -433,10 +435,12 @@ const auto windowedControls = std::to_array<WindowedRow>({
      false,
      MemoLooks{DarkGreen, TextColour, Courier(11), true, true, &TRoulette::memStat},
      nullptr,
+     //: What a screen reader calls the bet log.
      QT_TRANSLATE_NOOP("Form", "Bets")},
     {"PlayerName",
      {272, 96, 137, 26},
      false,
+     //: The name box's prompt, and the name of a player who starts without typing one: 13 characters at most.
      EditLooks{Black, White, Courier(16), QT_TRANSLATE_NOOP("Form", "Enter Name..."), &TRoulette::PlayerName},
      &TRoulette::PlayerNameChange,
      QT_TRANSLATE_NOOP("Form", "Player name")},
@@ -445,38 +449,48 @@ const auto windowedControls = std::to_array<WindowedRow>({
      false,
      MemoLooks{Black, Red, Courier(13), false, false, &TRoulette::memLines},
      nullptr,
+     //: What a screen reader calls the history column of the red numbers drawn.
      QT_TRANSLATE_NOOP("Form", "Red numbers")},
     {"MemLines2",
      {40, 8, 25, 233},
      false,
      MemoLooks{Black, Green, Courier(13), false, true, &TRoulette::MemLines2},
      nullptr,
+     //: What a screen reader calls the history column of the zeros drawn.
      QT_TRANSLATE_NOOP("Form", "Zeros")},
     {"MemLines3",
      {64, 8, 25, 233},
      false,
      MemoLooks{Black, Yellow, Courier(13), false, true, &TRoulette::MemLines3},
      nullptr,
+     //: What a screen reader calls the history column of the black numbers drawn.
      QT_TRANSLATE_NOOP("Form", "Black numbers")},
     {"Chart1",
      {736, 0, 270, 128},
      true,
+     //: The title of the pie of red and black numbers drawn ("Colors" is the game's own spelling). A pie's
+     //: title ends before its labels: 21 characters at most.
      ChartLooks{QT_TRANSLATE_NOOP("Form", "Colors"), false, &TRoulette::Chart1, &TRoulette::Series1}},
     {"Chart2",
      {736, 128, 270, 128},
      true,
+     //: The title of the pie of even and odd numbers drawn: 21 characters at most.
      ChartLooks{QT_TRANSLATE_NOOP("Form", "Even - Odd"), true, &TRoulette::Chart2, &TRoulette::Series2}},
     {"Chart3",
      {736, 256, 270, 128},
      true,
+     //: The title of the pie of the columns drawn: 21 characters at most.
      ChartLooks{QT_TRANSLATE_NOOP("Form", "Columns"), true, &TRoulette::Chart3, &TRoulette::Series3}},
     {"Chart4",
      {736, 384, 270, 128},
      true,
+     //: The title of the pie of the dozens drawn (a singular on purpose, as the game writes it): 21
+     //: characters at most.
      ChartLooks{QT_TRANSLATE_NOOP("Form", "Dozen"), true, &TRoulette::Chart4, &TRoulette::Series4}},
     {"Chart5",
      {736, 512, 270, 128},
      true,
+     //: The title of the pie of the low (1 to 18) and high (19 to 36) numbers drawn: 21 characters at most.
      ChartLooks{QT_TRANSLATE_NOOP("Form", "Low - High"), true, &TRoulette::Chart5, &TRoulette::Series5}},
     {"buff",
      {160, 628, 17, 18},
@@ -484,23 +498,50 @@ const auto windowedControls = std::to_array<WindowedRow>({
      RadioLooks{Lime, TextColour, SansSerif13, "buff", &TRoulette::buff},
      // Clearing the chip choice does nothing more: a spin runs on to its own end.
      nullptr,
+     //: What a screen reader calls the hidden button that holds no chip; it is said when a field is clicked
+     //: without a chip.
      QT_TRANSLATE_NOOP("Form", "No chip")},
 });
 
+// What a screen reader calls the slices of the pies with labels: the labels' words, in full.
+//: The even numbers' slice of their pie, as a screen reader names it before its share: in full words.
+constexpr const char* EvenSlice = QT_TRANSLATE_NOOP("Pies", "Even");
+constexpr const char* OddSlice = QT_TRANSLATE_NOOP("Pies", "Odd");
+constexpr const char* Column1Slice = QT_TRANSLATE_NOOP("Pies", "First column");
+constexpr const char* Column2Slice = QT_TRANSLATE_NOOP("Pies", "Second column");
+constexpr const char* Column3Slice = QT_TRANSLATE_NOOP("Pies", "Third column");
+constexpr const char* Dozen1Slice = QT_TRANSLATE_NOOP("Pies", "First dozen");
+constexpr const char* Dozen2Slice = QT_TRANSLATE_NOOP("Pies", "Second dozen");
+constexpr const char* Dozen3Slice = QT_TRANSLATE_NOOP("Pies", "Third dozen");
+//: The slice of the low half, the numbers 1 to 18, in the pie titled Low - High.
+constexpr const char* LowSlice = QT_TRANSLATE_NOOP("Pies", "Low");
+//: The slice of the high half, the numbers 19 to 36, in the pie titled Low - High.
+constexpr const char* HighSlice = QT_TRANSLATE_NOOP("Pies", "High");
+
 const auto chartLabels = std::to_array<ChartLabelRow>({
-    {&TRoulette::Chart2, "Label1", QT_TRANSLATE_NOOP("Form", "Even"), Red, {224, 8}},
-    {&TRoulette::Chart2, "Label3", QT_TRANSLATE_NOOP("Form", "Odd"), Lime, {224, 24}},
-    {&TRoulette::Chart3, "Label4", QT_TRANSLATE_NOOP("Form", "C1"), Red, {240, 8}},
-    {&TRoulette::Chart3, "Label5", QT_TRANSLATE_NOOP("Form", "C2"), Lime, {240, 24}},
-    {&TRoulette::Chart3, "Label6", QT_TRANSLATE_NOOP("Form", "C3"), Aqua, {240, 40}},
-    {&TRoulette::Chart4, "Label7", QT_TRANSLATE_NOOP("Form", "1st 12"), Red, {208, 8}},
-    {&TRoulette::Chart4, "Label8", QT_TRANSLATE_NOOP("Form", "2nd 12"), Lime, {208, 24}},
-    {&TRoulette::Chart4, "Label9", QT_TRANSLATE_NOOP("Form", "3rd 12"), Aqua, {208, 40}},
-    {&TRoulette::Chart5, "Label11", QT_TRANSLATE_NOOP("Form", "1to18"), Red, {208, 8}},
-    {&TRoulette::Chart5, "Label10", QT_TRANSLATE_NOOP("Form", "19to36"), Lime, {208, 24}},
+    //: The label of the even numbers in their pie: 4 characters at most; shorten a longer word with a full
+    //: stop ("Ger.").
+    {&TRoulette::Chart2, "Label1", QT_TRANSLATE_NOOP("Form", "Even"), Red, {224, 8}, EvenSlice},
+    //: The label of the odd numbers in their pie: 4 characters at most; shorten a longer word with a full
+    //: stop ("Ung.").
+    {&TRoulette::Chart2, "Label3", QT_TRANSLATE_NOOP("Form", "Odd"), Lime, {224, 24}, OddSlice},
+    {&TRoulette::Chart3, "Label4", ColumnLabel(1), Red, {240, 8}, Column1Slice},
+    {&TRoulette::Chart3, "Label5", ColumnLabel(2), Lime, {240, 24}, Column2Slice},
+    {&TRoulette::Chart3, "Label6", ColumnLabel(3), Aqua, {240, 40}, Column3Slice},
+    //: The first dozen's label (1 to 12) in the Dozen pie: 6 characters at most.
+    {&TRoulette::Chart4, "Label7", QT_TRANSLATE_NOOP("Form", "1st 12"), Red, {208, 8}, Dozen1Slice},
+    //: The second dozen's label (13 to 24) in the Dozen pie: 6 characters at most.
+    {&TRoulette::Chart4, "Label8", QT_TRANSLATE_NOOP("Form", "2nd 12"), Lime, {208, 24}, Dozen2Slice},
+    //: The third dozen's label (25 to 36) in the Dozen pie: 6 characters at most.
+    {&TRoulette::Chart4, "Label9", QT_TRANSLATE_NOOP("Form", "3rd 12"), Aqua, {208, 40}, Dozen3Slice},
+    //: The low half's label in its pie, squeezed without blanks as the game writes it: 6 characters at most.
+    {&TRoulette::Chart5, "Label11", QT_TRANSLATE_NOOP("Form", "1to18"), Red, {208, 8}, LowSlice},
+    //: The high half's label in its pie, squeezed without blanks as the game writes it: 6 characters at most.
+    {&TRoulette::Chart5, "Label10", QT_TRANSLATE_NOOP("Form", "19to36"), Lime, {208, 24}, HighSlice},
 });
 
 const auto menu = std::to_array<MenuRow>({
+    //: The menu of the game itself: New, Load, Save and Close.
     {QT_TRANSLATE_NOOP("Menu", "Start"), nullptr, QT_TRANSLATE_NOOP("Menu", "New"), &TRoulette::New1,
      &TRoulette::New1Click},
     {QT_TRANSLATE_NOOP("Menu", "Start"), nullptr, QT_TRANSLATE_NOOP("Menu", "Load"), &TRoulette::Load1,
@@ -517,12 +558,14 @@ const auto menu = std::to_array<MenuRow>({
      QT_TRANSLATE_NOOP("Menu", "Create"), &TRoulette::Create1, &TRoulette::Create1Click},
     {QT_TRANSLATE_NOOP("Menu", "Statistics"), QT_TRANSLATE_NOOP("Menu", "Random Numbers"),
      QT_TRANSLATE_NOOP("Menu", "Stop"), &TRoulette::Stop1, &TRoulette::Stop1Click},
-    {QT_TRANSLATE_NOOP("Menu", "Info"), nullptr, QT_TRANSLATE_NOOP("Menu", "Payoffs"), &TRoulette::Roulette1,
-     &TRoulette::Roulette1Click},
+    {QT_TRANSLATE_NOOP("Menu", "Info"), nullptr,
+     //: Writes the payout odds of the bets into the bet log.
+     QT_TRANSLATE_NOOP("Menu", "Payoffs"), &TRoulette::Roulette1, &TRoulette::Roulette1Click},
     {QT_TRANSLATE_NOOP("Menu", "Info"), nullptr, QT_TRANSLATE_NOOP("Menu", "About"), &TRoulette::About1,
      &TRoulette::About1Click},
-    {QT_TRANSLATE_NOOP("Menu", "Info"), nullptr, QT_TRANSLATE_NOOP("Menu", "Keys"), &TRoulette::Keys1,
-     &TRoulette::Keys1Click},
+    {QT_TRANSLATE_NOOP("Menu", "Info"), nullptr,
+     //: Writes the keyboard's keys into the bet log.
+     QT_TRANSLATE_NOOP("Menu", "Keys"), &TRoulette::Keys1, &TRoulette::Keys1Click},
 });
 
 // Each Start label follows its name control, and the table and SPIN come

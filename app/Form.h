@@ -18,6 +18,16 @@
 // controls lie above all of them. Positions are client-area pixels.
 namespace form {
 
+// A text of the form, in English as the form writes it, to be shown in the
+// player's language; a text that shows a number (a field's, a chip's value)
+// takes it in place of %1, so that one translation serves every number.
+struct Translatable {
+    constexpr Translatable(const char* source = nullptr, std::optional<int> number = {})
+        : source(source), number(number) {}
+    const char* source;
+    std::optional<int> number;
+};
+
 enum class PictureId { Table, Start, Wheel };
 
 struct PictureLooks {
@@ -37,6 +47,8 @@ struct LabelLooks {
     QRgb text;
     platform::FontSpec font;
     bool autoSize;
+    // Blanks the form's caption ends in, added after its translation.
+    int trailingBlanks = 0;
 };
 struct BevelLooks {};
 
@@ -56,7 +68,7 @@ using GraphicSlot = std::variant<std::monostate, platform::Picture * TRoulette::
 // the field it bets on.
 struct Access {
     QAccessible::Role role = QAccessible::NoRole;
-    const char* name = nullptr;
+    Translatable name = {};
     const char* backdrop = nullptr;
     const char* partOf = nullptr;
     std::optional<BetField> field = {};
@@ -110,15 +122,18 @@ struct WindowedRow {
     WindowedLooks looks;
     TRoulette::Handler handler = nullptr; // click, or change of the edit box's text
     // What a screen reader calls it; without one, its caption or title.
-    const char* accessibleName = nullptr;
+    Translatable accessibleName = {};
 };
 
+// A label of a pie, and what a screen reader calls the slices of its colour:
+// the label's words in full, in the context of the pies' slices.
 struct ChartLabelRow {
     platform::ChartPanel* TRoulette::*chart;
     const char* name;
-    const char* caption;
+    Translatable caption;
     QRgb colour;
     QPoint position;
+    const char* spokenName;
 };
 
 struct MenuRow {

@@ -3,6 +3,7 @@
 // focus ring, Return on the name controls, and the shortcut keys.
 
 #include "app/Form.h"
+#include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "game/TableLayout.h"
 #include "game/TableNavigation.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <optional>
 
@@ -46,7 +46,8 @@ std::optional<TableKey> TableKeyOf(int key) {
 // What a screen reader adds to a field's name: what lies on it.
 QString StakeOn(const TGameState& state, BetField field) {
     const std::int32_t stake = state.Stakes.at(field);
-    return stake == 0 ? QString() : QCoreApplication::translate("Announcements", "%1 € staked").arg(stake);
+    //: Said after a field's name when chips lie on it: %1 is their sum in euros.
+    return stake == 0 ? QString() : texts::Announcements::tr("%1 € staked").arg(stake);
 }
 
 QKeySequence KeyOf(const char* portable) {
@@ -154,8 +155,9 @@ QStringList TRoulette::ShortcutLines() const {
         } else if (const auto* widget = surface_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
             does = widget->accessibleName();
         }
-        lines.append(QCoreApplication::translate("InfoTexts", "%1: %2")
-                         .arg(KeyOf(row.key).toString(QKeySequence::NativeText), does));
+        //: A line of Info > Keys: a key (%1) and what it presses (%2).
+        lines.append(
+            texts::InfoTexts::tr("%1: %2").arg(KeyOf(row.key).toString(QKeySequence::NativeText), does));
     }
     return lines;
 }

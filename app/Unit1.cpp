@@ -2,6 +2,7 @@
 
 #include "app/Colours.h"
 #include "app/Form.h"
+#include "app/TextContexts.h"
 #include "platform/ChartPanel.h"
 #include "platform/Dispatch.h"
 #include "platform/EditBox.h"
@@ -12,7 +13,6 @@
 #include "platform/files/JpegImage.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,13 +55,17 @@ QString Text(const char* utf8) {
 }
 
 // A caption of the form or the menu, or what a screen reader calls a control,
-// in the player's language; captions without words (the chip values, the
-// euro sign) come back as they are.
-QString FormCaption(const char* source) {
-    return QCoreApplication::translate("Form", source);
+// in the player's language, with its number in place of %1; captions without
+// words (the chip values, the euro sign) come back as they are.
+QString FormCaption(const form::Translatable& text) {
+    const QString translated = texts::Form::tr(text.source);
+    return text.number ? translated.arg(*text.number) : translated;
 }
 QString MenuCaption(const char* source) {
-    return QCoreApplication::translate("Menu", source);
+    return texts::Menu::tr(source);
+}
+QString LabelCaption(const form::LabelLooks& looks) {
+    return FormCaption(looks.caption) + QString(looks.trailingBlanks, u' ');
 }
 
 // Gives a screen reader the control as its row describes it: as an object of
@@ -154,7 +158,7 @@ void TRoulette::BuildGraphicControls() {
                                                                        QColor(looks.pen), looks.penWidth});
                 } else if constexpr (std::is_same_v<Looks, form::LabelLooks>) {
                     return s.Add<platform::Label>(
-                        name, row.rect, row.visible, FormCaption(looks.caption),
+                        name, row.rect, row.visible, LabelCaption(looks),
                         platform::LabelLooks{QColor(looks.background), QColor(looks.text),
                                              platform::MakeFont(looks.font), looks.autoSize});
                 } else {
@@ -229,13 +233,14 @@ void TRoulette::BuildWindowedControls() {
             },
             row.looks);
         widget->setVisible(row.visible);
-        if (row.accessibleName) {
+        if (row.accessibleName.source) {
             widget->setAccessibleName(FormCaption(row.accessibleName));
         }
     }
     for (const form::ChartLabelRow& label : form::ChartLabels()) {
         (this->*label.chart)
-            ->AddLabel(Text(label.name), FormCaption(label.caption), QColor(label.colour), label.position);
+            ->AddLabel(Text(label.name), FormCaption(label.caption), QColor(label.colour), label.position,
+                       texts::Pies::tr(label.spokenName));
     }
 }
 

@@ -1,77 +1,150 @@
+#include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "game/CheckedChip.h"
-#include "game/Saturating.h"
+#include "game/Stakes.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/accessibility/Announcer.h"
 
-#include <QCoreApplication>
 #include <array>
 
 namespace {
 
+// A line of the bet log, to be translated: the stake comes in place of %1
+// and, on a column's line, the column's number in place of %2.
+struct LogLine {
+    constexpr LogLine(const char* text, int column = 0) : text(text), column(column) {}
+    const char* text;
+    int column;
+};
+
+QString LogText(const LogLine& line, std::int32_t stake) {
+    const QString text = texts::BetLog::tr(line.text);
+    return line.column == 0 ? text.arg(stake)
+                            : text.arg(QString::number(stake), QString::number(line.column));
+}
+
 // The bet log's line for a bet on each of the numbers 1 to 36: the stake in
-// place of %1, then the number's word. Each line is one text to translate, so
-// that a language can put the stake where its grammar wants it.
-// clang-format off
+// place of %1, then the number's word, spelled as the game always has
+// ("thirtfive" included). Each line is one text to translate, so that a
+// language can put the stake where its grammar wants it.
 constexpr std::array<const char*, 36> NumberLogLines{
-    QT_TRANSLATE_NOOP("BetLog", "%1 on one"), QT_TRANSLATE_NOOP("BetLog", "%1 on two"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on three"), QT_TRANSLATE_NOOP("BetLog", "%1 on four"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on five"), QT_TRANSLATE_NOOP("BetLog", "%1 on six"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on seven"), QT_TRANSLATE_NOOP("BetLog", "%1 on eight"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on nine"), QT_TRANSLATE_NOOP("BetLog", "%1 on ten"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on eleven"), QT_TRANSLATE_NOOP("BetLog", "%1 on twelve"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on thirteen"), QT_TRANSLATE_NOOP("BetLog", "%1 on fourteen"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on fifteen"), QT_TRANSLATE_NOOP("BetLog", "%1 on sixteen"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on seventeen"), QT_TRANSLATE_NOOP("BetLog", "%1 on eighteen"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on nineteen"), QT_TRANSLATE_NOOP("BetLog", "%1 on twenty"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on twenty-one"), QT_TRANSLATE_NOOP("BetLog", "%1 on twentytwo"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on twentythree"), QT_TRANSLATE_NOOP("BetLog", "%1 on twentyfour"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on twentyfive"), QT_TRANSLATE_NOOP("BetLog", "%1 on twentysix"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on twentyseven"), QT_TRANSLATE_NOOP("BetLog", "%1 on twentyeight"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on twentynine"), QT_TRANSLATE_NOOP("BetLog", "%1 on thirty"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on thirtyone"), QT_TRANSLATE_NOOP("BetLog", "%1 on thirtytwo"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on thirtythree"), QT_TRANSLATE_NOOP("BetLog", "%1 on thirtyfour"),
-    QT_TRANSLATE_NOOP("BetLog", "%1 on thirtfive"), QT_TRANSLATE_NOOP("BetLog", "%1 on thirtysix")};
-// clang-format on
+    //: A bet on 1, %1 being the stake: write 1 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on one"),
+    //: A bet on 2, %1 being the stake: write 2 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on two"),
+    //: A bet on 3, %1 being the stake: write 3 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on three"),
+    //: A bet on 4, %1 being the stake: write 4 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on four"),
+    //: A bet on 5, %1 being the stake: write 5 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on five"),
+    //: A bet on 6, %1 being the stake: write 6 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on six"),
+    //: A bet on 7, %1 being the stake: write 7 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on seven"),
+    //: A bet on 8, %1 being the stake: write 8 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on eight"),
+    //: A bet on 9, %1 being the stake: write 9 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on nine"),
+    //: A bet on 10, %1 being the stake: write 10 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on ten"),
+    //: A bet on 11, %1 being the stake: write 11 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on eleven"),
+    //: A bet on 12, %1 being the stake: write 12 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twelve"),
+    //: A bet on 13, %1 being the stake: write 13 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on thirteen"),
+    //: A bet on 14, %1 being the stake: write 14 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on fourteen"),
+    //: A bet on 15, %1 being the stake: write 15 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on fifteen"),
+    //: A bet on 16, %1 being the stake: write 16 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on sixteen"),
+    //: A bet on 17, %1 being the stake: write 17 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on seventeen"),
+    //: A bet on 18, %1 being the stake: write 18 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on eighteen"),
+    //: A bet on 19, %1 being the stake: write 19 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on nineteen"),
+    //: A bet on 20, %1 being the stake: write 20 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twenty"),
+    //: A bet on 21, %1 being the stake: write 21 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twenty-one"),
+    //: A bet on 22, %1 being the stake: write 22 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twentytwo"),
+    //: A bet on 23, %1 being the stake: write 23 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twentythree"),
+    //: A bet on 24, %1 being the stake: write 24 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twentyfour"),
+    //: A bet on 25, %1 being the stake: write 25 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twentyfive"),
+    //: A bet on 26, %1 being the stake: write 26 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twentysix"),
+    //: A bet on 27, %1 being the stake: write 27 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twentyseven"),
+    //: A bet on 28, %1 being the stake: write 28 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twentyeight"),
+    //: A bet on 29, %1 being the stake: write 29 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on twentynine"),
+    //: A bet on 30, %1 being the stake: write 30 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on thirty"),
+    //: A bet on 31, %1 being the stake: write 31 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on thirtyone"),
+    //: A bet on 32, %1 being the stake: write 32 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on thirtytwo"),
+    //: A bet on 33, %1 being the stake: write 33 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on thirtythree"),
+    //: A bet on 34, %1 being the stake: write 34 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on thirtyfour"),
+    //: A bet on 35, %1 being the stake: write 35 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on thirtfive"),
+    //: A bet on 36, %1 being the stake: write 36 in digits. The English word is the game's own spelling.
+    QT_TRANSLATE_NOOP("BetLog", "%1 on thirtysix"),
+};
 
 // An outside field: its log line, its marker (the number of its Shape) and
 // where the marker goes (the anchor field plus an offset in both directions).
 // The two fields of a dozen share one entry.
 struct OutsideBet {
     BetField field;
-    const char* logLine;
+    LogLine logLine;
     int marker;
     platform::ClickArea* TRoulette::*anchor;
     int offset;
 };
 
+//: A bet on red: %1 is the stake. A line of the bet log is 18 characters wide with a stake of 500.
 constexpr OutsideBet Red{RedField, QT_TRANSLATE_NOOP("BetLog", "%1 on Red"), 44, &TRoulette::red, 7};
 constexpr OutsideBet Black{BlackField, QT_TRANSLATE_NOOP("BetLog", "%1 on Black"), 45, &TRoulette::black, 7};
+//: A bet on the low half, the numbers 1 to 18: %1 is the stake.
 constexpr OutsideBet Low{LowField, QT_TRANSLATE_NOOP("BetLog", "%1 on 1-18"), 46, &TRoulette::half1, 7};
+//: A bet on the high half, the numbers 19 to 36: %1 is the stake.
 constexpr OutsideBet High{HighField, QT_TRANSLATE_NOOP("BetLog", "%1 on 19-36"), 47, &TRoulette::half2, 7};
 constexpr OutsideBet Even{EvenField, QT_TRANSLATE_NOOP("BetLog", "%1 on Even"), 48, &TRoulette::even, 7};
 constexpr OutsideBet Odd{OddField, QT_TRANSLATE_NOOP("BetLog", "%1 on Odd"), 49, &TRoulette::odd, 5};
+//: A bet on the first dozen, the numbers 1 to 12: %1 is the stake.
 constexpr OutsideBet Dozen1{Dozen1Field, QT_TRANSLATE_NOOP("BetLog", "%1 on 1-12"), 50,
                             &TRoulette::firstthird, 8};
+//: A bet on the second dozen, the numbers 13 to 24: %1 is the stake.
 constexpr OutsideBet Dozen2{Dozen2Field, QT_TRANSLATE_NOOP("BetLog", "%1 on 13-24"), 51,
                             &TRoulette::secondthird, 8};
+//: A bet on the third dozen, the numbers 25 to 36: %1 is the stake.
 constexpr OutsideBet Dozen3{Dozen3Field, QT_TRANSLATE_NOOP("BetLog", "%1 on 25-36"), 52,
                             &TRoulette::thirdthird, 8};
-constexpr OutsideBet Column1{Column1Field, QT_TRANSLATE_NOOP("BetLog", "%1 on Column 1"), 53,
-                             &TRoulette::col1, 0};
-constexpr OutsideBet Column2{Column2Field, QT_TRANSLATE_NOOP("BetLog", "%1 on Column 2"), 56,
-                             &TRoulette::col2, 0};
-constexpr OutsideBet Column3{Column3Field, QT_TRANSLATE_NOOP("BetLog", "%1 on Column 3"), 55,
-                             &TRoulette::col3, 0};
+//: A bet on a column: %1 is the stake, %2 the column's number (1, 2 or 3).
+constexpr const char* ColumnLogLine = QT_TRANSLATE_NOOP("BetLog", "%1 on Column %2");
+constexpr OutsideBet Column1{Column1Field, {ColumnLogLine, 1}, 53, &TRoulette::col1, 0};
+constexpr OutsideBet Column2{Column2Field, {ColumnLogLine, 2}, 56, &TRoulette::col2, 0};
+constexpr OutsideBet Column3{Column3Field, {ColumnLogLine, 3}, 55, &TRoulette::col3, 0};
 
 // Every bet runs the same steps: charge the chip, add it to the field's stake,
 // log the stake with the field's word, show the marker. A click places nothing
 // when no chip is chosen, or when the bank cannot cover the chip (the charge
 // then logs the refusal): a bet is only ever what was paid for it. A screen
 // reader hears the log line with the bank, or that no chip is chosen.
-void PlaceBet(TRoulette& window, BetField field, const char* logLine, platform::Shape& marker,
+void PlaceBet(TRoulette& window, BetField field, const LogLine& logLine, platform::Shape& marker,
               const platform::GraphicControl& anchor, int offset) {
     const auto charged = window.ChargeChip();
     if (!charged) {
@@ -80,12 +153,10 @@ void PlaceBet(TRoulette& window, BetField field, const char* logLine, platform::
         }
         return;
     }
-    std::int32_t& stake = window.GameState.Stakes.at(field);
-    stake = SaturatedAdd(stake, *charged);
-    const QString line = QCoreApplication::translate("BetLog", logLine).arg(window.GameState.LastStake);
+    AddToStake(window.GameState, field, *charged);
+    const QString line = LogText(logLine, window.GameState.LastStake);
     window.memStat->Append(line);
-    window.announcer->Say(
-        QCoreApplication::translate("Announcements", "%1, Bank %2").arg(line, window.lblMoney->Caption()));
+    window.announcer->Say(texts::Announcements::tr("%1, Bank %2").arg(line, window.lblMoney->Caption()));
     marker.Show();
     marker.SetLeft(anchor.Left() + offset);
     marker.SetTop(anchor.Top() + offset);
@@ -144,6 +215,7 @@ void TRoulette::num36Click() { PlaceNumberBet(*this, 36); }
 
 // Both zero fields bet on the zero and mark at dubzero.
 void TRoulette::dubzeroClick() {
+    //: A bet on the zero: %1 is the stake.
     PlaceBet(*this, ZeroField, QT_TRANSLATE_NOOP("BetLog", "%1 on Zero"), *BetMarker(54), *dubzero, 0);
 }
 

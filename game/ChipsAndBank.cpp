@@ -1,19 +1,16 @@
+#include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "game/CheckedChip.h"
-#include "game/Saturating.h"
+#include "game/Payouts.h"
+#include "game/Stakes.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/accessibility/Announcer.h"
 
-#include <QCoreApplication>
-#include <array>
 #include <optional>
 
 namespace {
-
-// The chip values in the order of TRoulette::ChipButtons(): bet5 to bet500.
-constexpr std::array<std::int32_t, 5> ChipValues{5, 10, 50, 100, 500};
 
 void ShowBank(TRoulette& window) {
     window.lblMoney->SetCaption(QString::number(window.GameState.Bank));
@@ -22,7 +19,9 @@ void ShowBank(TRoulette& window) {
 // The one line the log gets when the bank cannot cover a chip; a screen
 // reader hears it too.
 void LogNotEnoughMoney(TRoulette& window) {
-    const QString refusal = QCoreApplication::translate("BetLog", "Not enought Money");
+    //: A chip the bank cannot cover. "enought" is the game's own misspelling in English: write your
+    //: language's words for "not enough money", spelled right.
+    const QString refusal = texts::BetLog::tr("Not enought Money");
     window.memStat->Append(refusal);
     window.announcer->Say(refusal);
 }
@@ -30,7 +29,7 @@ void LogNotEnoughMoney(TRoulette& window) {
 // Runs when a chip button has just become checked. A chip dearer than the bank
 // is refused; otherwise the other four chips are hidden until the round ends.
 void ChooseChip(TRoulette& window, platform::RadioButton* chosen, std::int32_t value) {
-    if (window.GameState.Bank < value) {
+    if (!CoversChip(window.GameState, value)) {
         window.buff->Check();
         LogNotEnoughMoney(window);
         return;
@@ -44,6 +43,7 @@ void ChooseChip(TRoulette& window, platform::RadioButton* chosen, std::int32_t v
 
 } // namespace
 
+// ChipButtons() lists the buttons in the order of ChipValues: bet5 to bet500.
 std::optional<std::int32_t> CheckedChipValue(const TRoulette& window) {
     const auto buttons = window.ChipButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -79,39 +79,30 @@ std::optional<std::int32_t> TRoulette::ChargeChip() {
     if (!value) {
         return std::nullopt;
     }
-    if (GameState.Bank < *value) {
+    if (!TakeChip(GameState, *value)) {
         LogNotEnoughMoney(*this);
         return std::nullopt;
     }
-    GameState.LastStake = *value;
-    GameState.RoundStake = SaturatedAdd(GameState.RoundStake, *value);
-    GameState.Bank -= *value;
     ShowBank(*this);
     return value;
 }
 
 // Credits a winning field: its stake times the factor, whatever chip is
-// checked now. The credit and the new bank are formed in 64 bits and
-// saturate at the 32-bit limits.
+// checked now.
 void TRoulette::PayOut(std::int32_t stake, std::int32_t factor) {
-    const std::int64_t credit = std::int64_t{stake} * factor;
-    if (credit == 0) {
-        return;
+    if (CreditWin(GameState, stake, factor)) {
+        ShowBank(*this);
     }
-    GameState.Bank = SaturatedAdd(GameState.Bank, credit);
-    ShowBank(*this);
 }
 
-// A bank below zero (one loaded so) is put back to zero and the chip choice
-// cleared; bets alone never take it there.
+// A bank put back to zero takes the chip choice with it.
 void TRoulette::CheckOverdraft() {
-    if (GameState.Bank >= 0) {
+    if (!ClearOverdraft(GameState)) {
         return;
     }
     for (platform::RadioButton* button : ChipButtons()) {
         button->Uncheck();
     }
     buff->Check();
-    GameState.Bank = 0;
-    lblMoney->SetCaption(QStringLiteral("0"));
+    ShowBank(*this);
 }

@@ -70,4 +70,6 @@ struct TGameState {
     std::int32_t Dozen1Count = 0;
     std::int32_t Dozen2Count = 0;
     std::int32_t Dozen3Count = 0;
+
+    bool operator==(const TGameState&) const = default;
 };

@@ -1,24 +1,20 @@
 #include "app/Unit1.h"
+#include "game/Classification.h"
 #include "game/RandomGenerator.h"
 #include "game/ResultHistory.h"
 #include "platform/GraphicControls.h"
 
 // Draws 1 to 36, or the zero as 37, from a seed read off the clock.
-// Settlement has no step for the zero, so the draw writes the zero's
-// classification, row and marker itself.
+// Settlement has no step for the zero, so the draw writes the zero's row and
+// marker itself.
 void TRoulette::DrawNumber() {
-    auto& state = GameState;
-    state.ResultColour = state.ResultParity = state.ResultColumn = Undrawn;
-    state.ResultHalf = state.ResultDozen = Undrawn;
-
     ReseedFromClock(RandomSeed, Platform().clock);
     const std::int32_t value = RandomOutcome(RandomSeed);
-    state.DrawnNumber = value;
+    RecordDrawnNumber(GameState, value);
     if (value != ZeroNumber) {
         return;
     }
-    state.ResultColour = state.ResultParity = state.ResultColumn = ZeroCategory;
-    AppendHistoryRow(*this, ZeroNumber);
+    AppendHistoryRow(*memLines, *MemLines2, *MemLines3, ZeroNumber);
     Marker->SetLeft(Image3->Left());
     Marker->SetTop(Image3->Top());
 }

@@ -1,6 +1,6 @@
 #include "game/ResultHistory.h"
 
-#include "app/Unit1.h"
+#include "game/GameState.h"
 #include "game/NumberLayout.h"
 #include "platform/Memo.h"
 
@@ -13,16 +13,17 @@ QString FillerRow() {
 
 } // namespace
 
-void AppendHistoryRow(TRoulette& window, std::int32_t number) {
+void AppendHistoryRow(platform::Memo& reds, platform::Memo& zeros, platform::Memo& blacks,
+                      std::int32_t number) {
     if (number == ZeroNumber) {
-        window.MemLines2->Append(QStringLiteral("0"));
-        window.memLines->Append(FillerRow());
-        window.MemLines3->Append(FillerRow());
+        zeros.Append(QStringLiteral("0"));
+        reds.Append(FillerRow());
+        blacks.Append(FillerRow());
         return;
     }
     const QString text = QString::number(number);
     const bool red = layout::IsRed(number);
-    window.memLines->Append(red ? text : FillerRow());
-    window.MemLines2->Append(FillerRow());
-    window.MemLines3->Append(red ? FillerRow() : text);
+    reds.Append(red ? text : FillerRow());
+    zeros.Append(FillerRow());
+    blacks.Append(red ? FillerRow() : text);
 }

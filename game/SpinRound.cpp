@@ -1,3 +1,4 @@
+#include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "game/NumberLayout.h"
 #include "game/RandomGenerator.h"
@@ -6,8 +7,6 @@
 #include "platform/RadioButton.h"
 #include "platform/accessibility/Announcer.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 // What a screen reader says when the spin's number falls: the number and its
@@ -15,12 +14,17 @@ namespace {
 QString DrawAnnouncement(std::int32_t number, const QString& bank) {
     QString drawn;
     if (number == ZeroNumber)
-        drawn = QCoreApplication::translate("Announcements", "zero");
+        //: The zero, drawn.
+        drawn = texts::Announcements::tr("zero");
     else if (layout::IsRed(number))
-        drawn = QCoreApplication::translate("Announcements", "%1 red").arg(number);
+        //: A red number drawn: %1 is the number.
+        drawn = texts::Announcements::tr("%1 red").arg(number);
     else
-        drawn = QCoreApplication::translate("Announcements", "%1 black").arg(number);
-    return QCoreApplication::translate("Announcements", "%1, Bank %2").arg(drawn, bank);
+        //: A black number drawn: %1 is the number.
+        drawn = texts::Announcements::tr("%1 black").arg(number);
+    //: %1 is what happened (the number drawn, or a bet's line of the bet log), %2 the bank after it, in
+    //: euros.
+    return texts::Announcements::tr("%1, Bank %2").arg(drawn, bank);
 }
 
 } // namespace
@@ -37,8 +41,9 @@ void TRoulette::SpinItClick() {
     lblMoney->SetCaption(QString::number(GameState.Bank));
     memStat->Append(QStringLiteral("__________________"));
     memStat->Append(GameState.RoundStake != 0
-                        ? QCoreApplication::translate("BetLog", "Total: %1 Euro").arg(GameState.RoundStake)
-                        : QCoreApplication::translate("BetLog", "No bet placed"));
+                        //: The sum of the chips placed since the last SPIN: %1, in euros.
+                        ? texts::BetLog::tr("Total: %1 Euro").arg(GameState.RoundStake)
+                        : texts::BetLog::tr("No bet placed"));
     memStat->Append(QStringLiteral("******************"));
     GameState.RoundStake = 0;
 }

@@ -64,9 +64,9 @@ ChartPanel::ChartPanel(QWidget* parent, const QString& name, QRect rect, const Q
     }
 }
 
-void ChartPanel::AddLabel(const QString& name, const QString& caption, const QColor& colour,
-                          QPoint position) {
-    labels_.push_back({name, caption, colour, position});
+void ChartPanel::AddLabel(const QString& name, const QString& caption, const QColor& colour, QPoint position,
+                          const QString& spokenName) {
+    labels_.push_back({name, caption, colour, position, spokenName});
     layout_.reset();
     update();
 }
@@ -82,7 +82,10 @@ QString ChartPanel::Description() const {
             return slice.label;
         }
         const auto label = std::ranges::find(labels_, slice.colour, &PanelLabel::colour);
-        return label != labels_.end() ? label->caption : ColourName(slice.colour);
+        if (label == labels_.end()) {
+            return ColourName(slice.colour);
+        }
+        return label->spokenName.isEmpty() ? label->caption : label->spokenName;
     };
     QStringList described;
     for (const PieSlice& slice : slices) {

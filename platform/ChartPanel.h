@@ -37,12 +37,16 @@ private:
     bool checkPending_ = false;
 };
 
-// A caption painted on the panel in its colour, on the panel's background.
+// A caption painted on the panel in its colour, on the panel's background,
+// and what a screen reader calls the slices of that colour: the caption in
+// full words where the painted one is cut short ("Ger." for "Gerade"), or,
+// when none is given, the caption itself.
 struct PanelLabel {
     QString name;
     QString caption;
     QColor colour;
     QPoint position;
+    QString spokenName = {};
 };
 
 // A chart panel: background, a one-line title, labels, and one tilted pie.
@@ -52,13 +56,14 @@ public:
     ChartPanel(QWidget* parent, const QString& name, QRect rect, const QColor& background,
                const QString& title);
 
-    void AddLabel(const QString& name, const QString& caption, const QColor& colour, QPoint position);
+    void AddLabel(const QString& name, const QString& caption, const QColor& colour, QPoint position,
+                  const QString& spokenName = {});
     const std::vector<PanelLabel>& Labels() const { return labels_; }
     const QString& Title() const { return title_; }
     const QColor& Background() const { return background_; }
 
     // The slices in words, as the pie shows them: each slice's name (its own
-    // label, else the caption of the panel's label in its colour, else its
+    // label, else the spoken name of the panel's label in its colour, else its
     // colour) with its mark, as in "red 51.35 %, black 48.65 %". Empty while
     // the pie shows no slice.
     QString Description() const;

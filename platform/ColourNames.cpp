@@ -8,12 +8,19 @@ namespace platform {
 
 namespace {
 
+// The context the colours' names are translated in.
+class ColourTexts {
+    Q_DECLARE_TR_FUNCTIONS(Colours)
+};
+
 struct NamedColour {
     QRgb rgb;
     const char* name;
 };
 
 constexpr auto BasicColours = std::to_array<NamedColour>({
+    //: The name of a colour, as a screen reader names a pie's slice of that colour (the red and black
+    //: numbers drawn).
     {qRgb(0, 0, 0), QT_TRANSLATE_NOOP("Colours", "black")},
     {qRgb(128, 0, 0), QT_TRANSLATE_NOOP("Colours", "maroon")},
     {qRgb(0, 128, 0), QT_TRANSLATE_NOOP("Colours", "green")},
@@ -36,7 +43,7 @@ constexpr auto BasicColours = std::to_array<NamedColour>({
 
 QString ColourName(const QColor& colour) {
     const auto named = std::ranges::find(BasicColours, colour.rgb(), &NamedColour::rgb);
-    return named == BasicColours.end() ? colour.name() : QCoreApplication::translate("Colours", named->name);
+    return named == BasicColours.end() ? colour.name() : ColourTexts::tr(named->name);
 }
 
 } // namespace platform

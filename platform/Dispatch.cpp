@@ -3,8 +3,6 @@
 #include "platform/Error.h"
 #include "platform/MessageBoxes.h"
 
-#include <QCoreApplication>
-
 namespace platform {
 
 void Dispatch(MessageBoxes& boxes, const std::function<void()>& handler) noexcept {
@@ -15,7 +13,8 @@ void Dispatch(MessageBoxes& boxes, const std::function<void()>& handler) noexcep
     } catch (const std::exception& error) {
         boxes.ShowError(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
     } catch (...) {
-        boxes.ShowError(QCoreApplication::translate("Errors", "Unknown error."));
+        //: A failure of no known kind, shown in the error box.
+        boxes.ShowError(ErrorTexts::tr("Unknown error."));
     }
 }
 

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
 namespace platform {
+
+// The context the texts of errors are translated in, the file layer's own and
+// those the game adds.
+class ErrorTexts {
+    Q_DECLARE_TR_FUNCTIONS(Errors)
+};
 
 // The failures the game reports to the player. A handler signals one by
 // throwing; the event dispatch catches it and shows its text in the error box.

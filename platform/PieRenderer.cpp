@@ -175,17 +175,18 @@ double ShareTotal(std::span<const PieSlice> slices) {
     return total;
 }
 
+// "##0.## %" in the default locale's digits and decimal mark (the game makes
+// its language the default): two decimals at most, no trailing zeros.
 QString ShareText(double value, double total) {
     const double percent = total > 0 ? value / total * 100.0 : 0.0;
-    QString text = QString::number(percent, 'f', 2);
-    while (text.endsWith(u'0')) {
-        text.chop(1);
+    const QLocale locale;
+    QString text = locale.toString(percent, 'f', 2);
+    while (text.endsWith(locale.zeroDigit())) {
+        text.chop(locale.zeroDigit().size());
     }
-    if (text.endsWith(u'.')) {
-        text.chop(1);
+    if (text.endsWith(locale.decimalPoint())) {
+        text.chop(locale.decimalPoint().size());
     }
-    // The default locale's decimal mark: the game makes its language the default.
-    text.replace(u'.', QLocale().decimalPoint());
     return text + QStringLiteral(" %");
 }
 

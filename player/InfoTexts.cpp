@@ -1,7 +1,7 @@
+#include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "platform/Memo.h"
 
-#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -11,27 +11,35 @@ constexpr int kInfoFontPixels = 13;
 
 // The lines of words are translated; the asterisk lines and the address are the same in every language.
 constexpr std::array kPayoffLines = {
+    //: The payouts, one line each: a bet on one number (a plein) pays 35 to 1. The odds stay as they are;
+    //: name the bet with your players' word.
     QT_TRANSLATE_NOOP("InfoTexts", "One Number 35:1"),
     QT_TRANSLATE_NOOP("InfoTexts", "Column 2:1"),
     QT_TRANSLATE_NOOP("InfoTexts", "Dozen 2:1"),
     QT_TRANSLATE_NOOP("InfoTexts", "Red/Black 1:1"),
     QT_TRANSLATE_NOOP("InfoTexts", "Even/Odd 1:1"),
+    //: A bet on the low (1 to 18) or the high half (19 to 36) pays 1 to 1.
     QT_TRANSLATE_NOOP("InfoTexts", "Low/High 1:1"),
     "***************",
 };
 
 constexpr std::array kAboutLines = {
     "****************",
+    //: The first line of the About text: what the program is.
     QT_TRANSLATE_NOOP("InfoTexts", "Roulette Game"),
     QT_TRANSLATE_NOOP("InfoTexts", "Beta Version"),
+    //: Halvorn is the maker's name: it stays as it is.
     QT_TRANSLATE_NOOP("InfoTexts", "Created by Halvorn"),
     "****************",
+    //: The address follows on the next line.
     QT_TRANSLATE_NOOP("InfoTexts", "Report Bugs to:"),
     "roulette@example.org",
 };
 
 // The keys beside the shortcut keys, which follow them.
 constexpr std::array kKeyLines = {
+    //: The keys, one line each: a key, then what it does. Name the key as it is printed on your
+    //: language's keyboards.
     QT_TRANSLATE_NOOP("InfoTexts", "Tab: next control"),
     QT_TRANSLATE_NOOP("InfoTexts", "Arrows: move on the table"),
     QT_TRANSLATE_NOOP("InfoTexts", "Home/End: ends of a row"),
@@ -42,7 +50,7 @@ void ShowInBetLog(platform::Memo& log, const auto& lines) {
     log.show();
     log.SetFontPixelSize(kInfoFontPixels);
     for (const char* line : lines)
-        log.Append(QCoreApplication::translate("InfoTexts", line));
+        log.Append(texts::InfoTexts::tr(line));
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "platform/RadioButton.h"
 #include "platform/files/TextFile.h"
 
-#include <QCoreApplication>
 #include <array>
 #include <optional>
 
@@ -20,6 +19,15 @@ const QString kBankFile = QStringLiteral("money.txt");
 
 // The player file is read in groups of five lines; the first line of the last group is the name.
 constexpr int kLinesPerGroup = 5;
+
+// What the player is told of a number that is not one, in the words of the file layer.
+QString InvalidNumericInput() {
+    return platform::ErrorTexts::tr("Invalid numeric input");
+}
+QString NotAnInteger(const QString& text) {
+    //: %1 is the text that should have been a whole number, as it was found.
+    return platform::ErrorTexts::tr("'%1' is not a valid integer value").arg(text);
+}
 
 } // namespace
 
@@ -39,15 +47,14 @@ std::int32_t ReadBankFile() {
         text.SkipLine();
     }
     if (!bank)
-        throw platform::FileError(106, QCoreApplication::translate("Errors", "Invalid numeric input"));
+        throw platform::FileError(106, InvalidNumericInput());
     return *bank;
 }
 
 std::int32_t CaptionInteger(const QString& caption) {
     const auto number = platform::ParseInteger(caption.toLocal8Bit());
     if (!number)
-        throw platform::ConversionError(
-            QCoreApplication::translate("Errors", "'%1' is not a valid integer value").arg(caption));
+        throw platform::ConversionError(NotAnInteger(caption));
     return *number;
 }
 

@@ -1,3 +1,4 @@
+#include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "game/ClearTable.h"
 #include "platform/EditBox.h"
@@ -8,7 +9,6 @@
 #include "platform/RadioButton.h"
 #include "player/PlayerFiles.h"
 
-#include <QCoreApplication>
 #include <optional>
 
 namespace {
@@ -39,7 +39,9 @@ void TRoulette::New1Click() {
     StopDrawsAndMarkHistory(*this);
     if (GameState.GameStarted) {
         Platform().messages.Inform(
-            QCoreApplication::translate("Messages", "Info: Please restart application first"));
+            //: New, refused once a game has started. A box's text begins with "Info: " or "Error: ", in your
+            //: language.
+            texts::Messages::tr("Info: Please restart application first"));
         return;
     }
     Name1->hide();
@@ -54,7 +56,7 @@ void TRoulette::New1Click() {
 void TRoulette::PlayerNameChange() {
     Name1->hide();
     lblStart->Hide();
-    lblNew->SetCaption(QCoreApplication::translate("Form", "Start"));
+    lblNew->SetCaption(texts::Form::tr("Start"));
 }
 
 // The new player's start. It does not mark the game started: until the first
@@ -81,7 +83,8 @@ void TRoulette::lblNewClick() {
     if (unsaved)
         throw platform::FileError(
             unsaved->Code(),
-            QCoreApplication::translate("Errors", "Could not save the name: %1").arg(unsaved->Text()));
+            //: The new player's name could not be written to its file: %1 is why, one of the file errors.
+            platform::ErrorTexts::tr("Could not save the name: %1").arg(unsaved->Text()));
 }
 
 void TRoulette::Load1Click() {
@@ -90,7 +93,8 @@ void TRoulette::Load1Click() {
     lblNew->Hide();
     if (GameState.GameStarted) {
         Platform().messages.Inform(
-            QCoreApplication::translate("Messages", "Error: Can not load file. Please restart program"));
+            //: Load, refused once a game has started.
+            texts::Messages::tr("Error: Can not load file. Please restart program"));
         return;
     }
     LoadPlayerName();
@@ -124,11 +128,12 @@ void TRoulette::lblStartClick() {
 
 void TRoulette::Player1Click() {
     if (!GameState.GameStarted) {
-        Platform().messages.Inform(QCoreApplication::translate("Messages", "Error: Nothing to Save"));
+        //: Save before a game has started.
+        Platform().messages.Inform(texts::Messages::tr("Error: Nothing to Save"));
         return;
     }
     SaveBank();
-    Platform().messages.Inform(QCoreApplication::translate("Messages", "Saved"));
+    Platform().messages.Inform(texts::Messages::tr("Saved"));
 }
 
 // A failed save keeps the window open; the close box still ends the program,
@@ -138,6 +143,8 @@ void TRoulette::Leave1Click() {
         SaveBank();
     else
         Platform().messages.Inform(
-            QCoreApplication::translate("Messages", "Info: Save file failed, Application Closed"));
+            //: Close before a game has started: there is no bank to save, and the game closes. The English
+            //: wording is the game's own.
+            texts::Messages::tr("Info: Save file failed, Application Closed"));
     close();
 }

@@ -266,7 +266,7 @@ TEST_F(AccessibleGameTest, ThePiesAreDescribedAsTheyShow) {
     EXPECT_EQ(The(w, QAccessible::Graphic, "Colors")->text(QAccessible::Description),
               "red 66.67 %, black 33.33 %");
     EXPECT_EQ(The(w, QAccessible::Graphic, "Low - High")->text(QAccessible::Description),
-              "1to18 25 %, 19to36 75 %");
+              "Low 25 %, High 75 %");
 }
 
 // ---- The announcements ---------------------------------------------------------

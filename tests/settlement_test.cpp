@@ -3,7 +3,10 @@
 // Numbers are drawn through the clock: a test sets the clock to a millisecond
 // that the game's generator turns into the number it wants.
 
+#include "game/Classification.h"
+#include "game/Payouts.h"
 #include "game/RandomGenerator.h"
+#include "game/Stakes.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
@@ -11,9 +14,9 @@
 #include "support/WindowFixture.h"
 
 #include <QFile>
-#include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -247,13 +250,28 @@ TEST_F(SettlementTest, CountOutcomeIgnoresCodesOutsideItsRange) {
 
 // ---- A fair table: each field keeps what was staked on it ----
 
-// A round as a player plays it: a new player (bank 1000), chips and bets
-// through the window's own handlers, then a draw of the given number and its
-// settlement. The bank after the draw is the stakes' own wins, whatever chip
-// is checked at the draw.
+// A step of a round as a player plays it, written as data so that the same
+// round runs through the window's own handlers and through the rules alone.
+struct Step {
+    enum Kind {
+        Chip,     // choose the chip of `value`
+        NoChip,   // check buff
+        Bet,      // `chips` clicks on a field
+        LoadBank, // load a player whose bank file holds `value`
+        Second,   // a tick of the once-a-second timer
+    } kind;
+    std::int32_t value = 0;
+    Handler handler = nullptr;  // the field's click handler, for the window
+    BetField field = ZeroField; // the same field, for the rules
+    int chips = 1;
+};
+
+// A round: a new player (bank 1000), the steps, then a draw of the given
+// number and its settlement. The bank after the draw is the stakes' own wins,
+// whatever chip is checked at the draw.
 struct RoundCase {
     const char* name;
-    std::vector<std::function<void(TRoulette&)>> steps;
+    std::vector<Step> steps;
     std::int32_t drawn;
     std::int32_t bank; // after the draw
 };
@@ -262,18 +280,50 @@ void PrintTo(const RoundCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// Through the window: the chip buttons, the fields' handlers, the Load flow
+// and the timer, as the player's clicks and the clock reach them.
 class FairTable : public SettlementTest, public ::testing::WithParamInterface<RoundCase> {
 protected:
     FairTable() {
         Window().New1Click();
         Window().lblNewClick();
     }
+    void Run(const Step& step) {
+        TRoulette& w = Window();
+        switch (step.kind) {
+        case Step::Chip:
+            w.ChipButtons().at(std::ranges::find(ChipValues, step.value) - ChipValues.begin())->Check();
+            break;
+        case Step::NoChip:
+            w.buff->Check();
+            break;
+        case Step::Bet:
+            for (int chip = 0; chip < step.chips; ++chip) {
+                (w.*step.handler)();
+            }
+            break;
+        case Step::LoadBank: {
+            QFile bank("money.txt");
+            ASSERT_TRUE(bank.open(QIODevice::WriteOnly));
+            bank.write(QByteArray::number(step.value) + "\r\n");
+            bank.close();
+            w.Load1Click();
+            w.Name1->Check();
+            w.lblStartClick();
+            ASSERT_EQ(w.GameState.Bank, step.value);
+            break;
+        }
+        case Step::Second:
+            w.Timer5Timer();
+            break;
+        }
+    }
 };
 
 TEST_P(FairTable, PaysEachFieldItsOwnStakes) {
     ASSERT_EQ(State().Bank, 1000);
-    for (const auto& step : GetParam().steps) {
-        step(Window());
+    for (const Step& step : GetParam().steps) {
+        Run(step);
     }
     DrawAndSettle(GetParam().drawn);
     EXPECT_EQ(State().Bank, GetParam().bank);
@@ -281,76 +331,126 @@ TEST_P(FairTable, PaysEachFieldItsOwnStakes) {
     ExpectTableCleared();
 }
 
-// Steps of a round.
-std::function<void(TRoulette&)> Chip(platform::RadioButton* TRoulette::*chip) {
-    return [chip](TRoulette& w) { (w.*chip)->Check(); };
-}
-std::function<void(TRoulette&)> Bet(Handler field, int chips = 1) {
-    return [field, chips](TRoulette& w) {
-        for (int chip = 0; chip < chips; ++chip) {
-            (w.*field)();
+// By the rules alone, with no window: the record, and the chip chosen, which
+// the window holds in its radio buttons.
+class FairTableByTheRules : public ::testing::TestWithParam<RoundCase> {
+protected:
+    FairTableByTheRules() { state.Bank = 1000; }
+    void Run(const Step& step) {
+        switch (step.kind) {
+        case Step::Chip:
+            chip = CoversChip(state, step.value) ? std::optional(step.value) : std::nullopt;
+            break;
+        case Step::NoChip:
+            chip.reset();
+            break;
+        case Step::Bet:
+            for (int click = 0; click < step.chips; ++click) {
+                if (chip && TakeChip(state, *chip)) {
+                    AddToStake(state, step.field, *chip);
+                }
+            }
+            break;
+        case Step::LoadBank: // a loaded player sits down at an empty table
+            ClearStakes(state);
+            state.Bank = step.value;
+            break;
+        case Step::Second:
+            if (ClearOverdraft(state)) {
+                chip.reset();
+            }
+            break;
         }
-    };
+    }
+    void DrawAndSettle(std::int32_t number) {
+        RecordDrawnNumber(state, number);
+        ClassifyDrawnNumber(state);
+        for (std::size_t field = 0; field < FieldCount; ++field) {
+            CreditWin(state, state.Stakes.at(field), PayoutFactor(state, static_cast<BetField>(field)));
+        }
+        ClearStakes(state);
+    }
+
+    TGameState state;
+    std::optional<std::int32_t> chip;
+};
+
+TEST_P(FairTableByTheRules, PaysEachFieldItsOwnStakes) {
+    for (const Step& step : GetParam().steps) {
+        Run(step);
+    }
+    DrawAndSettle(GetParam().drawn);
+    EXPECT_EQ(state.Bank, GetParam().bank);
 }
-const auto Ten = Chip(&R::bet10);
-const auto FiveHundred = Chip(&R::bet500);
-const auto NoChip = Chip(&R::buff);
+
+// Steps of a round.
+Step Chip(std::int32_t value) {
+    return {Step::Chip, value};
+}
+Step Bet(Handler handler, BetField field, int chips = 1) {
+    return {Step::Bet, 0, handler, field, chips};
+}
+const Step Ten = Chip(10);
+const Step FiveHundred = Chip(500);
+const Step NoChip{Step::NoChip};
+const Step ASecondPasses{Step::Second};
 // A bank file holding a negative number, loaded after the bets: the loaded
 // player sits at an empty table, and the next tick of the once-a-second
 // timer puts the bank back to zero.
-const std::function<void(TRoulette&)> LoadANegativeBankAndLetASecondPass = [](TRoulette& w) {
-    QFile bank("money.txt");
-    ASSERT_TRUE(bank.open(QIODevice::WriteOnly));
-    bank.write("-50\r\n");
-    bank.close();
-    w.Load1Click();
-    w.Name1->Check();
-    w.lblStartClick();
-    ASSERT_EQ(w.GameState.Bank, -50);
-    w.Timer5Timer();
-    ASSERT_EQ(w.GameState.Bank, 0);
-};
+const Step LoadANegativeBank{Step::LoadBank, -50};
 
-INSTANTIATE_TEST_SUITE_P(
-    Rounds, FairTable,
-    ::testing::Values(
-        RoundCase{"ThreeChipsOnRed", {Ten, Bet(&R::redClick, 3)}, 3, 1030},
-        RoundCase{"ThreeChipsOnSeven", {Ten, Bet(&R::num7Click, 3)}, 7, 1000 - 30 + 1080},
-        RoundCase{"TwoChipsOnTheZero", {Ten, Bet(&R::dubzeroClick), Bet(&R::dubzeroClick)}, 37, 1700},
-        RoundCase{"ThreeChipsOnTheFirstDozen",
-                  {Ten, Bet(&R::firstthirdClick, 2), Bet(&R::firstthird2Click)},
-                  5,
-                  1060},
-        RoundCase{"ThreeChipsOnColumn1", {Ten, Bet(&R::col1Click, 3)}, 1, 1060},
-        RoundCase{"ThreeChipsOnOdd", {Ten, Bet(&R::oddClick, 3)}, 5, 1030},
-        RoundCase{"ThreeChipsOnTheHighHalf", {Ten, Bet(&R::half2Click, 3)}, 20, 1030},
-        RoundCase{"RedAndBlack", {Ten, Bet(&R::redClick), Bet(&R::blackClick)}, 3, 1000},
-        RoundCase{"TwoDozens", {Ten, Bet(&R::firstthirdClick), Bet(&R::secondthird2Click)}, 5, 1010},
-        RoundCase{"ThreeColumns", {Ten, Bet(&R::col1Click), Bet(&R::col2Click), Bet(&R::col3Click)}, 2, 1000},
-        RoundCase{"BothHalves", {Ten, Bet(&R::half1Click), Bet(&R::half2Click)}, 5, 1000},
-        RoundCase{"EvenAndOdd", {Ten, Bet(&R::evenClick), Bet(&R::oddClick)}, 4, 1000},
-        RoundCase{"EveryOutsideFieldOnTheZero",
-                  {Ten, Bet(&R::redClick), Bet(&R::blackClick), Bet(&R::evenClick), Bet(&R::oddClick),
-                   Bet(&R::half1Click), Bet(&R::half2Click), Bet(&R::firstthirdClick),
-                   Bet(&R::secondthirdClick), Bet(&R::thirdthirdClick), Bet(&R::col1Click),
-                   Bet(&R::col2Click), Bet(&R::col3Click)},
-                  37,
-                  880},
-        RoundCase{"NoChipCheckedBeforeTheDraw", {Ten, Bet(&R::num7Click), NoChip}, 7, 1350},
-        RoundCase{
-            "AChipRefusedBeforeTheDraw",
-            {FiveHundred, Bet(&R::num7Click), NoChip, FiveHundred, Bet(&R::redClick), NoChip, FiveHundred},
-            7,
-            18000 + 1000},
-        RoundCase{"ALoadedNegativeBankBeforeTheDraw",
-                  {Ten, Bet(&R::num7Click), LoadANegativeBankAndLetASecondPass},
-                  7,
-                  0},
-        RoundCase{"BetsBeyondTheBankThenASecond",
-                  {FiveHundred, Bet(&R::redClick), Bet(&R::blackClick), Bet(&R::redClick),
-                   [](TRoulette& w) { w.Timer5Timer(); }},
-                  3,
-                  1000}),
-    [](const auto& info) { return std::string(info.param.name); });
+const std::vector<RoundCase> Rounds{
+    {"ThreeChipsOnRed", {Ten, Bet(&R::redClick, RedField, 3)}, 3, 1030},
+    {"ThreeChipsOnSeven", {Ten, Bet(&R::num7Click, FieldOfNumber(7), 3)}, 7, 1000 - 30 + 1080},
+    {"TwoChipsOnTheZero",
+     {Ten, Bet(&R::dubzeroClick, ZeroField), Bet(&R::dubzeroClick, ZeroField)},
+     37,
+     1700},
+    {"ThreeChipsOnTheFirstDozen",
+     {Ten, Bet(&R::firstthirdClick, Dozen1Field, 2), Bet(&R::firstthird2Click, Dozen1Field)},
+     5,
+     1060},
+    {"ThreeChipsOnColumn1", {Ten, Bet(&R::col1Click, Column1Field, 3)}, 1, 1060},
+    {"ThreeChipsOnOdd", {Ten, Bet(&R::oddClick, OddField, 3)}, 5, 1030},
+    {"ThreeChipsOnTheHighHalf", {Ten, Bet(&R::half2Click, HighField, 3)}, 20, 1030},
+    {"RedAndBlack", {Ten, Bet(&R::redClick, RedField), Bet(&R::blackClick, BlackField)}, 3, 1000},
+    {"TwoDozens",
+     {Ten, Bet(&R::firstthirdClick, Dozen1Field), Bet(&R::secondthird2Click, Dozen2Field)},
+     5,
+     1010},
+    {"ThreeColumns",
+     {Ten, Bet(&R::col1Click, Column1Field), Bet(&R::col2Click, Column2Field),
+      Bet(&R::col3Click, Column3Field)},
+     2,
+     1000},
+    {"BothHalves", {Ten, Bet(&R::half1Click, LowField), Bet(&R::half2Click, HighField)}, 5, 1000},
+    {"EvenAndOdd", {Ten, Bet(&R::evenClick, EvenField), Bet(&R::oddClick, OddField)}, 4, 1000},
+    {"EveryOutsideFieldOnTheZero",
+     {Ten, Bet(&R::redClick, RedField), Bet(&R::blackClick, BlackField), Bet(&R::evenClick, EvenField),
+      Bet(&R::oddClick, OddField), Bet(&R::half1Click, LowField), Bet(&R::half2Click, HighField),
+      Bet(&R::firstthirdClick, Dozen1Field), Bet(&R::secondthirdClick, Dozen2Field),
+      Bet(&R::thirdthirdClick, Dozen3Field), Bet(&R::col1Click, Column1Field),
+      Bet(&R::col2Click, Column2Field), Bet(&R::col3Click, Column3Field)},
+     37,
+     880},
+    {"NoChipCheckedBeforeTheDraw", {Ten, Bet(&R::num7Click, FieldOfNumber(7)), NoChip}, 7, 1350},
+    {"AChipRefusedBeforeTheDraw",
+     {FiveHundred, Bet(&R::num7Click, FieldOfNumber(7)), NoChip, FiveHundred, Bet(&R::redClick, RedField),
+      NoChip, FiveHundred},
+     7,
+     18000 + 1000},
+    {"ALoadedNegativeBankBeforeTheDraw",
+     {Ten, Bet(&R::num7Click, FieldOfNumber(7)), LoadANegativeBank, ASecondPasses},
+     7,
+     0},
+    {"BetsBeyondTheBankThenASecond",
+     {FiveHundred, Bet(&R::redClick, RedField), Bet(&R::blackClick, BlackField), Bet(&R::redClick, RedField),
+      ASecondPasses},
+     3,
+     1000}};
+
+const auto CaseName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Rounds, FairTable, ::testing::ValuesIn(Rounds), CaseName);
+INSTANTIATE_TEST_SUITE_P(Rounds, FairTableByTheRules, ::testing::ValuesIn(Rounds), CaseName);
 
 } // namespace

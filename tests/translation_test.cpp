@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"de_DE", "Auf Rot setzen", "Drehen", "rot 66,67 %, schwarz 33,33 %",
                    "10 auf 17, Guthaben 990", "Guthaben 990", "10 \u20ac gesetzt",
                    "17 schwarz, Guthaben 1350"},
-        SpokenCase{"fr_FR", "Miser sur rouge", "Lancer", "rouge 66,67 %, noir 33,33 %",
+        SpokenCase{"fr_FR", "Miser sur le rouge", "Lancer", "rouge 66,67 %, noir 33,33 %",
                    "10 sur le 17, solde 990", "Solde 990", "10\u00a0\u20ac mis\u00e9s",
                    "17 noir, solde 1350"},
         SpokenCase{"es_ES", "Apostar al rojo", "Girar", "rojo 66,67 %, negro 33,33 %", "10 al 17, saldo 990",

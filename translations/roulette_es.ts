@@ -5,22 +5,27 @@
     <name>Announcements</name>
     <message>
         <source>zero</source>
+        <extracomment>The zero, drawn.</extracomment>
         <translation>cero</translation>
     </message>
     <message>
         <source>%1 red</source>
+        <extracomment>A red number drawn: %1 is the number.</extracomment>
         <translation>%1 rojo</translation>
     </message>
     <message>
         <source>%1 black</source>
+        <extracomment>A black number drawn: %1 is the number.</extracomment>
         <translation>%1 negro</translation>
     </message>
     <message>
         <source>%1, Bank %2</source>
+        <extracomment>%1 is what happened (the number drawn, or a bet&apos;s line of the bet log), %2 the bank after it, in euros.</extracomment>
         <translation>%1, saldo %2</translation>
     </message>
     <message>
         <source>%1 € staked</source>
+        <extracomment>Said after a field&apos;s name when chips lie on it: %1 is their sum in euros.</extracomment>
         <translation>%1 € apostados</translation>
     </message>
 </context>
@@ -28,150 +33,187 @@
     <name>BetLog</name>
     <message>
         <source>%1 on one</source>
+        <extracomment>A bet on 1, %1 being the stake: write 1 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 1</translation>
     </message>
     <message>
         <source>%1 on two</source>
+        <extracomment>A bet on 2, %1 being the stake: write 2 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 2</translation>
     </message>
     <message>
         <source>%1 on three</source>
+        <extracomment>A bet on 3, %1 being the stake: write 3 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 3</translation>
     </message>
     <message>
         <source>%1 on four</source>
+        <extracomment>A bet on 4, %1 being the stake: write 4 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 4</translation>
     </message>
     <message>
         <source>%1 on five</source>
+        <extracomment>A bet on 5, %1 being the stake: write 5 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 5</translation>
     </message>
     <message>
         <source>%1 on six</source>
+        <extracomment>A bet on 6, %1 being the stake: write 6 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 6</translation>
     </message>
     <message>
         <source>%1 on seven</source>
+        <extracomment>A bet on 7, %1 being the stake: write 7 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 7</translation>
     </message>
     <message>
         <source>%1 on eight</source>
+        <extracomment>A bet on 8, %1 being the stake: write 8 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 8</translation>
     </message>
     <message>
         <source>%1 on nine</source>
+        <extracomment>A bet on 9, %1 being the stake: write 9 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 9</translation>
     </message>
     <message>
         <source>%1 on ten</source>
+        <extracomment>A bet on 10, %1 being the stake: write 10 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 10</translation>
     </message>
     <message>
         <source>%1 on eleven</source>
+        <extracomment>A bet on 11, %1 being the stake: write 11 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 11</translation>
     </message>
     <message>
         <source>%1 on twelve</source>
+        <extracomment>A bet on 12, %1 being the stake: write 12 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 12</translation>
     </message>
     <message>
         <source>%1 on thirteen</source>
+        <extracomment>A bet on 13, %1 being the stake: write 13 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 13</translation>
     </message>
     <message>
         <source>%1 on fourteen</source>
+        <extracomment>A bet on 14, %1 being the stake: write 14 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 14</translation>
     </message>
     <message>
         <source>%1 on fifteen</source>
+        <extracomment>A bet on 15, %1 being the stake: write 15 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 15</translation>
     </message>
     <message>
         <source>%1 on sixteen</source>
+        <extracomment>A bet on 16, %1 being the stake: write 16 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 16</translation>
     </message>
     <message>
         <source>%1 on seventeen</source>
+        <extracomment>A bet on 17, %1 being the stake: write 17 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 17</translation>
     </message>
     <message>
         <source>%1 on eighteen</source>
+        <extracomment>A bet on 18, %1 being the stake: write 18 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 18</translation>
     </message>
     <message>
         <source>%1 on nineteen</source>
+        <extracomment>A bet on 19, %1 being the stake: write 19 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 19</translation>
     </message>
     <message>
         <source>%1 on twenty</source>
+        <extracomment>A bet on 20, %1 being the stake: write 20 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 20</translation>
     </message>
     <message>
         <source>%1 on twenty-one</source>
+        <extracomment>A bet on 21, %1 being the stake: write 21 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 21</translation>
     </message>
     <message>
         <source>%1 on twentytwo</source>
+        <extracomment>A bet on 22, %1 being the stake: write 22 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 22</translation>
     </message>
     <message>
         <source>%1 on twentythree</source>
+        <extracomment>A bet on 23, %1 being the stake: write 23 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 23</translation>
     </message>
     <message>
         <source>%1 on twentyfour</source>
+        <extracomment>A bet on 24, %1 being the stake: write 24 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 24</translation>
     </message>
     <message>
         <source>%1 on twentyfive</source>
+        <extracomment>A bet on 25, %1 being the stake: write 25 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 25</translation>
     </message>
     <message>
         <source>%1 on twentysix</source>
+        <extracomment>A bet on 26, %1 being the stake: write 26 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 26</translation>
     </message>
     <message>
         <source>%1 on twentyseven</source>
+        <extracomment>A bet on 27, %1 being the stake: write 27 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 27</translation>
     </message>
     <message>
         <source>%1 on twentyeight</source>
+        <extracomment>A bet on 28, %1 being the stake: write 28 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 28</translation>
     </message>
     <message>
         <source>%1 on twentynine</source>
+        <extracomment>A bet on 29, %1 being the stake: write 29 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 29</translation>
     </message>
     <message>
         <source>%1 on thirty</source>
+        <extracomment>A bet on 30, %1 being the stake: write 30 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 30</translation>
     </message>
     <message>
         <source>%1 on thirtyone</source>
+        <extracomment>A bet on 31, %1 being the stake: write 31 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 31</translation>
     </message>
     <message>
         <source>%1 on thirtytwo</source>
+        <extracomment>A bet on 32, %1 being the stake: write 32 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 32</translation>
     </message>
     <message>
         <source>%1 on thirtythree</source>
+        <extracomment>A bet on 33, %1 being the stake: write 33 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 33</translation>
     </message>
     <message>
         <source>%1 on thirtyfour</source>
+        <extracomment>A bet on 34, %1 being the stake: write 34 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 34</translation>
     </message>
     <message>
         <source>%1 on thirtfive</source>
+        <extracomment>A bet on 35, %1 being the stake: write 35 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 35</translation>
     </message>
     <message>
         <source>%1 on thirtysix</source>
+        <extracomment>A bet on 36, %1 being the stake: write 36 in digits. The English word is the game&apos;s own spelling.</extracomment>
         <translation>%1 al 36</translation>
     </message>
     <message>
         <source>%1 on Red</source>
+        <extracomment>A bet on red: %1 is the stake. A line of the bet log is 18 characters wide with a stake of 500.</extracomment>
         <translation>%1 al rojo</translation>
     </message>
     <message>
@@ -180,10 +222,12 @@
     </message>
     <message>
         <source>%1 on 1-18</source>
+        <extracomment>A bet on the low half, the numbers 1 to 18: %1 is the stake.</extracomment>
         <translation>%1 a falta</translation>
     </message>
     <message>
         <source>%1 on 19-36</source>
+        <extracomment>A bet on the high half, the numbers 19 to 36: %1 is the stake.</extracomment>
         <translation>%1 a pasa</translation>
     </message>
     <message>
@@ -196,49 +240,49 @@
     </message>
     <message>
         <source>%1 on 1-12</source>
-        <translation>%1 a 1-12</translation>
+        <extracomment>A bet on the first dozen, the numbers 1 to 12: %1 is the stake.</extracomment>
+        <translation>%1 a la 1ª docena</translation>
     </message>
     <message>
         <source>%1 on 13-24</source>
-        <translation>%1 a 13-24</translation>
+        <extracomment>A bet on the second dozen, the numbers 13 to 24: %1 is the stake.</extracomment>
+        <translation>%1 a la 2ª docena</translation>
     </message>
     <message>
         <source>%1 on 25-36</source>
-        <translation>%1 a 25-36</translation>
-    </message>
-    <message>
-        <source>%1 on Column 1</source>
-        <translation>%1 a la columna 1</translation>
-    </message>
-    <message>
-        <source>%1 on Column 2</source>
-        <translation>%1 a la columna 2</translation>
-    </message>
-    <message>
-        <source>%1 on Column 3</source>
-        <translation>%1 a la columna 3</translation>
+        <extracomment>A bet on the third dozen, the numbers 25 to 36: %1 is the stake.</extracomment>
+        <translation>%1 a la 3ª docena</translation>
     </message>
     <message>
         <source>%1 on Zero</source>
+        <extracomment>A bet on the zero: %1 is the stake.</extracomment>
         <translation>%1 al cero</translation>
     </message>
     <message>
         <source>Not enought Money</source>
+        <extracomment>A chip the bank cannot cover. &quot;enought&quot; is the game&apos;s own misspelling in English: write your language&apos;s words for &quot;not enough money&quot;, spelled right.</extracomment>
         <translation>Saldo insuficiente</translation>
     </message>
     <message>
         <source>Total: %1 Euro</source>
+        <extracomment>The sum of the chips placed since the last SPIN: %1, in euros.</extracomment>
         <translation>Total: %1 euros</translation>
     </message>
     <message>
         <source>No bet placed</source>
         <translation>Ninguna apuesta</translation>
     </message>
+    <message>
+        <source>%1 on Column %2</source>
+        <extracomment>A bet on a column: %1 is the stake, %2 the column&apos;s number (1, 2 or 3).</extracomment>
+        <translation>%1 a la columna %2</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>
     <message>
         <source>black</source>
+        <extracomment>The name of a colour, as a screen reader names a pie&apos;s slice of that colour (the red and black numbers drawn).</extracomment>
         <translation>negro</translation>
     </message>
     <message>
@@ -306,23 +350,27 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: roulette [OPTION]...</source>
+        <extracomment>The first line of the help, and of a refusal. &quot;roulette&quot; is the command; OPTION, in capitals, stands for any option.</extracomment>
         <translation>Uso: roulette [OPCIÓN]...</translation>
     </message>
     <message>
         <source>Single-player roulette with a single zero, in one window: bet chips on
 numbers, colours, dozens and columns, spin the wheel, keep your bank.</source>
+        <extracomment>The help&apos;s lines are at most 79 characters wide: break them where your language needs.</extracomment>
         <translation>Ruleta de un solo cero para un jugador, en una ventana: apuesta fichas a
 números, colores, docenas y columnas, gira la rueda y conserva tu saldo.</translation>
     </message>
     <message>
         <source>  -h, --help     print this help and exit
   -v, --version  print the version and exit</source>
+        <extracomment>The options stay as they are, and so do the columns: only what each does is translated.</extracomment>
         <translation>  -h, --help     muestra esta ayuda y termina
   -v, --version  muestra la versión y termina</translation>
     </message>
     <message>
         <source>Qt&apos;s window options, such as -display DISPLAY, -geometry WxH+X+Y,
 -style STYLE or -platform NAME, are passed on to Qt.</source>
+        <extracomment>The options stay as they are; the words in capitals stand for their values.</extracomment>
         <translation>Las opciones de ventana de Qt, como -display DISPLAY, -geometry WxH+X+Y,
 -style ESTILO o -platform NOMBRE, se pasan a Qt.</translation>
     </message>
@@ -330,12 +378,14 @@ números, colores, docenas y columnas, gira la rueda y conserva tu saldo.</trans
         <source>The game keeps the player&apos;s name in index.txt and the bank in money.txt,
 in the folder it runs in; the installed roulette command runs it in
 $XDG_DATA_HOME/roulette (by default ~/.local/share/roulette).</source>
+        <extracomment>index.txt, money.txt, the roulette command and the paths stay as they are.</extracomment>
         <translation>El juego guarda el nombre del jugador en index.txt y el saldo en money.txt,
 en la carpeta donde se ejecuta; la orden roulette instalada lo ejecuta en
 $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>Report bugs to: %1</source>
+        <extracomment>%1 is the address that takes fault reports.</extracomment>
         <translation>Informa de los errores a: %1</translation>
     </message>
     <message>
@@ -344,30 +394,37 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>unexpected argument %1; the game takes no files</source>
+        <extracomment>%1 is the argument as it was given, in quotes.</extracomment>
         <translation>argumento inesperado %1; el juego no abre archivos</translation>
     </message>
     <message>
         <source>unknown option %1</source>
+        <extracomment>%1 is the option as it was given, in quotes.</extracomment>
         <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>option %1 takes no value</source>
+        <extracomment>%1 is the option as it was given, in quotes.</extracomment>
         <translation>la opción %1 no admite ningún valor</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
+        <extracomment>%1 is the option as it was given, in quotes.</extracomment>
         <translation>la opción %1 necesita un valor</translation>
     </message>
     <message>
         <source>Try &apos;roulette --help&apos; for more information.</source>
+        <extracomment>&apos;roulette --help&apos; is the command to type: it stays as it is, in your language&apos;s quotation marks.</extracomment>
         <translation>Prueba «roulette --help» para más información.</translation>
     </message>
     <message>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>DISPLAY and WAYLAND_DISPLAY are the names of variables of the environment: they stay as they are.</extracomment>
         <translation>no hay pantalla: ni DISPLAY ni WAYLAND_DISPLAY están definidas</translation>
     </message>
     <message>
         <source>cannot open display %1</source>
+        <extracomment>%1 is the display&apos;s name, as DISPLAY or WAYLAND_DISPLAY gives it.</extracomment>
         <translation>no se puede abrir la pantalla %1</translation>
     </message>
 </context>
@@ -375,6 +432,7 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     <name>Errors</name>
     <message>
         <source>Unknown error.</source>
+        <extracomment>A failure of no known kind, shown in the error box.</extracomment>
         <translation>Error desconocido.</translation>
     </message>
     <message>
@@ -395,18 +453,22 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>I/O error %1</source>
+        <extracomment>A file error of another kind: %1 is the system&apos;s error number.</extracomment>
         <translation>Error de E/S %1</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
+        <extracomment>A file holds something other than a number where a number belongs.</extracomment>
         <translation>Entrada numérica no válida</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the text that should have been a whole number, as it was found.</extracomment>
         <translation>«%1» no es un número entero válido</translation>
     </message>
     <message>
         <source>Could not save the name: %1</source>
+        <extracomment>The new player&apos;s name could not be written to its file: %1 is why, one of the file errors.</extracomment>
         <translation>No se pudo guardar el nombre: %1</translation>
     </message>
 </context>
@@ -414,242 +476,87 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     <name>Form</name>
     <message>
         <source>Start</source>
+        <extracomment>The caption of the two Start labels beside the name, which start the game, and what a screen reader calls them: 5 characters at most (the labels have a fixed width).</extracomment>
         <translation>Jugar</translation>
     </message>
     <message>
-        <source>Start   </source>
-        <translation>Jugar   </translation>
-    </message>
-    <message>
         <source>Player1</source>
+        <extracomment>The player label&apos;s caption until a player is seated: one word with the digit, as the game writes it.</extracomment>
         <translation>Jugador1</translation>
     </message>
     <message>
         <source>SPIN</source>
+        <extracomment>The caption of the button that spins the wheel: 4 characters at most, in capitals (SPIN stays where your language has no word that short).</extracomment>
         <translation>SPIN</translation>
     </message>
     <message>
         <source>Enter Name...</source>
+        <extracomment>The name box&apos;s prompt, and the name of a player who starts without typing one: 13 characters at most.</extracomment>
         <translation>Tu nombre...</translation>
     </message>
     <message>
         <source>Colors</source>
+        <extracomment>The title of the pie of red and black numbers drawn (&quot;Colors&quot; is the game&apos;s own spelling). A pie&apos;s title ends before its labels: 21 characters at most.</extracomment>
         <translation>Colores</translation>
     </message>
     <message>
         <source>Even - Odd</source>
+        <extracomment>The title of the pie of even and odd numbers drawn: 21 characters at most.</extracomment>
         <translation>Par - Impar</translation>
     </message>
     <message>
         <source>Columns</source>
+        <extracomment>The title of the pie of the columns drawn: 21 characters at most.</extracomment>
         <translation>Columnas</translation>
     </message>
     <message>
         <source>Dozen</source>
+        <extracomment>The title of the pie of the dozens drawn (a singular on purpose, as the game writes it): 21 characters at most.</extracomment>
         <translation>Docenas</translation>
     </message>
     <message>
         <source>Low - High</source>
+        <extracomment>The title of the pie of the low (1 to 18) and high (19 to 36) numbers drawn: 21 characters at most.</extracomment>
         <translation>Falta - Pasa</translation>
     </message>
     <message>
         <source>Even</source>
+        <extracomment>The label of the even numbers in their pie: 4 characters at most; shorten a longer word with a full stop (&quot;Ger.&quot;).</extracomment>
         <translation>Par</translation>
     </message>
     <message>
         <source>Odd</source>
+        <extracomment>The label of the odd numbers in their pie: 4 characters at most; shorten a longer word with a full stop (&quot;Ung.&quot;).</extracomment>
         <translation>Imp.</translation>
     </message>
     <message>
-        <source>C1</source>
-        <translation>C1</translation>
-    </message>
-    <message>
-        <source>C2</source>
-        <translation>C2</translation>
-    </message>
-    <message>
-        <source>C3</source>
-        <translation>C3</translation>
-    </message>
-    <message>
         <source>1st 12</source>
+        <extracomment>The first dozen&apos;s label (1 to 12) in the Dozen pie: 6 characters at most.</extracomment>
         <translation>1ª 12</translation>
     </message>
     <message>
         <source>2nd 12</source>
+        <extracomment>The second dozen&apos;s label (13 to 24) in the Dozen pie: 6 characters at most.</extracomment>
         <translation>2ª 12</translation>
     </message>
     <message>
         <source>3rd 12</source>
+        <extracomment>The third dozen&apos;s label (25 to 36) in the Dozen pie: 6 characters at most.</extracomment>
         <translation>3ª 12</translation>
     </message>
     <message>
         <source>1to18</source>
+        <extracomment>The low half&apos;s label in its pie, squeezed without blanks as the game writes it: 6 characters at most.</extracomment>
         <translation>Falta</translation>
     </message>
     <message>
         <source>19to36</source>
+        <extracomment>The high half&apos;s label in its pie, squeezed without blanks as the game writes it: 6 characters at most.</extracomment>
         <translation>Pasa</translation>
     </message>
     <message>
-        <source>Bet on 1</source>
-        <translation>Apostar al 1</translation>
-    </message>
-    <message>
-        <source>Bet on 2</source>
-        <translation>Apostar al 2</translation>
-    </message>
-    <message>
-        <source>Bet on 3</source>
-        <translation>Apostar al 3</translation>
-    </message>
-    <message>
-        <source>Bet on 4</source>
-        <translation>Apostar al 4</translation>
-    </message>
-    <message>
-        <source>Bet on 5</source>
-        <translation>Apostar al 5</translation>
-    </message>
-    <message>
-        <source>Bet on 6</source>
-        <translation>Apostar al 6</translation>
-    </message>
-    <message>
-        <source>Bet on 7</source>
-        <translation>Apostar al 7</translation>
-    </message>
-    <message>
-        <source>Bet on 8</source>
-        <translation>Apostar al 8</translation>
-    </message>
-    <message>
-        <source>Bet on 9</source>
-        <translation>Apostar al 9</translation>
-    </message>
-    <message>
-        <source>Bet on 10</source>
-        <translation>Apostar al 10</translation>
-    </message>
-    <message>
-        <source>Bet on 11</source>
-        <translation>Apostar al 11</translation>
-    </message>
-    <message>
-        <source>Bet on 12</source>
-        <translation>Apostar al 12</translation>
-    </message>
-    <message>
-        <source>Bet on 13</source>
-        <translation>Apostar al 13</translation>
-    </message>
-    <message>
-        <source>Bet on 14</source>
-        <translation>Apostar al 14</translation>
-    </message>
-    <message>
-        <source>Bet on 15</source>
-        <translation>Apostar al 15</translation>
-    </message>
-    <message>
-        <source>Bet on 16</source>
-        <translation>Apostar al 16</translation>
-    </message>
-    <message>
-        <source>Bet on 17</source>
-        <translation>Apostar al 17</translation>
-    </message>
-    <message>
-        <source>Bet on 18</source>
-        <translation>Apostar al 18</translation>
-    </message>
-    <message>
-        <source>Bet on 19</source>
-        <translation>Apostar al 19</translation>
-    </message>
-    <message>
-        <source>Bet on 20</source>
-        <translation>Apostar al 20</translation>
-    </message>
-    <message>
-        <source>Bet on 21</source>
-        <translation>Apostar al 21</translation>
-    </message>
-    <message>
-        <source>Bet on 22</source>
-        <translation>Apostar al 22</translation>
-    </message>
-    <message>
-        <source>Bet on 23</source>
-        <translation>Apostar al 23</translation>
-    </message>
-    <message>
-        <source>Bet on 24</source>
-        <translation>Apostar al 24</translation>
-    </message>
-    <message>
-        <source>Bet on 25</source>
-        <translation>Apostar al 25</translation>
-    </message>
-    <message>
-        <source>Bet on 28</source>
-        <translation>Apostar al 28</translation>
-    </message>
-    <message>
-        <source>Bet on 26</source>
-        <translation>Apostar al 26</translation>
-    </message>
-    <message>
-        <source>Bet on 27</source>
-        <translation>Apostar al 27</translation>
-    </message>
-    <message>
-        <source>Bet on 31</source>
-        <translation>Apostar al 31</translation>
-    </message>
-    <message>
-        <source>Bet on 32</source>
-        <translation>Apostar al 32</translation>
-    </message>
-    <message>
-        <source>Bet on 33</source>
-        <translation>Apostar al 33</translation>
-    </message>
-    <message>
-        <source>Bet on 34</source>
-        <translation>Apostar al 34</translation>
-    </message>
-    <message>
-        <source>Bet on 35</source>
-        <translation>Apostar al 35</translation>
-    </message>
-    <message>
-        <source>Bet on 36</source>
-        <translation>Apostar al 36</translation>
-    </message>
-    <message>
-        <source>Bet on column 1</source>
-        <translation>Apostar a la columna 1</translation>
-    </message>
-    <message>
-        <source>Bet on column 2</source>
-        <translation>Apostar a la columna 2</translation>
-    </message>
-    <message>
-        <source>Bet on column 3</source>
-        <translation>Apostar a la columna 3</translation>
-    </message>
-    <message>
-        <source>Bet on 29</source>
-        <translation>Apostar al 29</translation>
-    </message>
-    <message>
-        <source>Bet on 30</source>
-        <translation>Apostar al 30</translation>
-    </message>
-    <message>
         <source>Bet on 0</source>
+        <extracomment>What a screen reader calls the zero&apos;s field: name the zero as your players do.</extracomment>
         <translation>Apostar al cero</translation>
     </message>
     <message>
@@ -662,6 +569,7 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>Bet on 1 to 18</source>
+        <extracomment>The low half&apos;s field: the numbers 1 to 18, both included.</extracomment>
         <translation>Apostar a falta</translation>
     </message>
     <message>
@@ -674,46 +582,32 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>Bet on 19 to 36</source>
+        <extracomment>The high half&apos;s field: the numbers 19 to 36, both included.</extracomment>
         <translation>Apostar a pasa</translation>
     </message>
     <message>
         <source>Bet on 2nd 12</source>
+        <extracomment>The second dozen&apos;s field: the numbers 13 to 24.</extracomment>
         <translation>Apostar a la segunda docena</translation>
     </message>
     <message>
         <source>Bet on 3rd 12</source>
+        <extracomment>The third dozen&apos;s field: the numbers 25 to 36.</extracomment>
         <translation>Apostar a la tercera docena</translation>
     </message>
     <message>
         <source>Bet on 1st 12</source>
+        <extracomment>The first dozen&apos;s field: the numbers 1 to 12.</extracomment>
         <translation>Apostar a la primera docena</translation>
     </message>
     <message>
         <source>Spin</source>
+        <extracomment>What a screen reader calls the SPIN button.</extracomment>
         <translation>Girar</translation>
     </message>
     <message>
-        <source>500 € chip</source>
-        <translation>Ficha de 500 €</translation>
-    </message>
-    <message>
-        <source>100 € chip</source>
-        <translation>Ficha de 100 €</translation>
-    </message>
-    <message>
-        <source>50 € chip</source>
-        <translation>Ficha de 50 €</translation>
-    </message>
-    <message>
-        <source>10 € chip</source>
-        <translation>Ficha de 10 €</translation>
-    </message>
-    <message>
-        <source>5 € chip</source>
-        <translation>Ficha de 5 €</translation>
-    </message>
-    <message>
         <source>Bets</source>
+        <extracomment>What a screen reader calls the bet log.</extracomment>
         <translation>Apuestas</translation>
     </message>
     <message>
@@ -722,33 +616,60 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>Red numbers</source>
+        <extracomment>What a screen reader calls the history column of the red numbers drawn.</extracomment>
         <translation>Números rojos</translation>
     </message>
     <message>
         <source>Zeros</source>
+        <extracomment>What a screen reader calls the history column of the zeros drawn.</extracomment>
         <translation>Ceros</translation>
     </message>
     <message>
         <source>Black numbers</source>
+        <extracomment>What a screen reader calls the history column of the black numbers drawn.</extracomment>
         <translation>Números negros</translation>
     </message>
     <message>
         <source>No chip</source>
+        <extracomment>What a screen reader calls the hidden button that holds no chip; it is said when a field is clicked without a chip.</extracomment>
         <translation>Ninguna ficha</translation>
     </message>
     <message>
         <source>Player %1</source>
+        <extracomment>What a screen reader calls the player label: %1 is the name it shows.</extracomment>
         <translation>Jugador %1</translation>
     </message>
     <message>
         <source>Bank %1</source>
+        <extracomment>What a screen reader calls the money label: %1 is the bank it shows, in euros.</extracomment>
         <translation>Saldo %1</translation>
+    </message>
+    <message>
+        <source>Bet on %1</source>
+        <extracomment>What a screen reader calls the field of a number on the table: %1 is the number, 1 to 36, in digits.</extracomment>
+        <translation>Apostar al %1</translation>
+    </message>
+    <message>
+        <source>Bet on column %1</source>
+        <extracomment>What a screen reader calls the field of a column on the table: %1 is its number, 1 to 3.</extracomment>
+        <translation>Apostar a la columna %1</translation>
+    </message>
+    <message>
+        <source>%1 € chip</source>
+        <extracomment>What a screen reader calls a chip&apos;s button: %1 is the chip&apos;s value in euros.</extracomment>
+        <translation>Ficha de %1 €</translation>
+    </message>
+    <message>
+        <source>C%1</source>
+        <extracomment>The label of a column (%1 is 1, 2 or 3) in the Columns pie: 2 characters at most.</extracomment>
+        <translation>C%1</translation>
     </message>
 </context>
 <context>
     <name>InfoTexts</name>
     <message>
         <source>One Number 35:1</source>
+        <extracomment>The payouts, one line each: a bet on one number (a plein) pays 35 to 1. The odds stay as they are; name the bet with your players&apos; word.</extracomment>
         <translation>Pleno 35:1</translation>
     </message>
     <message>
@@ -769,10 +690,12 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>Low/High 1:1</source>
+        <extracomment>A bet on the low (1 to 18) or the high half (19 to 36) pays 1 to 1.</extracomment>
         <translation>Falta/Pasa 1:1</translation>
     </message>
     <message>
         <source>Roulette Game</source>
+        <extracomment>The first line of the About text: what the program is.</extracomment>
         <translation>Juego de ruleta</translation>
     </message>
     <message>
@@ -781,14 +704,17 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>Created by Halvorn</source>
+        <extracomment>Halvorn is the maker&apos;s name: it stays as it is.</extracomment>
         <translation>Creado por Halvorn</translation>
     </message>
     <message>
         <source>Report Bugs to:</source>
-        <translation>Informa de errores a:</translation>
+        <extracomment>The address follows on the next line.</extracomment>
+        <translation>Informa de los errores a:</translation>
     </message>
     <message>
         <source>Tab: next control</source>
+        <extracomment>The keys, one line each: a key, then what it does. Name the key as it is printed on your language&apos;s keyboards.</extracomment>
         <translation>Tab: siguiente control</translation>
     </message>
     <message>
@@ -805,6 +731,7 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>A line of Info &gt; Keys: a key (%1) and what it presses (%2).</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -812,6 +739,7 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     <name>Menu</name>
     <message>
         <source>Start</source>
+        <extracomment>The menu of the game itself: New, Load, Save and Close.</extracomment>
         <translation>Juego</translation>
     </message>
     <message>
@@ -860,6 +788,7 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>Payoffs</source>
+        <extracomment>Writes the payout odds of the bets into the bet log.</extracomment>
         <translation>Pagos</translation>
     </message>
     <message>
@@ -868,6 +797,7 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>Keys</source>
+        <extracomment>Writes the keyboard&apos;s keys into the bet log.</extracomment>
         <translation>Teclas</translation>
     </message>
 </context>
@@ -875,14 +805,17 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     <name>Messages</name>
     <message>
         <source>Info: Please restart application first</source>
+        <extracomment>New, refused once a game has started. A box&apos;s text begins with &quot;Info: &quot; or &quot;Error: &quot;, in your language.</extracomment>
         <translation>Info: primero reinicia el juego</translation>
     </message>
     <message>
         <source>Error: Can not load file. Please restart program</source>
+        <extracomment>Load, refused once a game has started.</extracomment>
         <translation>Error: no se puede cargar el archivo. Reinicia el juego</translation>
     </message>
     <message>
         <source>Error: Nothing to Save</source>
+        <extracomment>Save before a game has started.</extracomment>
         <translation>Error: no hay nada que guardar</translation>
     </message>
     <message>
@@ -891,7 +824,54 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>Info: Save file failed, Application Closed</source>
+        <extracomment>Close before a game has started: there is no bank to save, and the game closes. The English wording is the game&apos;s own.</extracomment>
         <translation>Info: no se pudo guardar, juego cerrado</translation>
+    </message>
+</context>
+<context>
+    <name>Pies</name>
+    <message>
+        <source>Even</source>
+        <extracomment>The even numbers&apos; slice of their pie, as a screen reader names it before its share: in full words.</extracomment>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>First column</source>
+        <translation>Primera columna</translation>
+    </message>
+    <message>
+        <source>Second column</source>
+        <translation>Segunda columna</translation>
+    </message>
+    <message>
+        <source>Third column</source>
+        <translation>Tercera columna</translation>
+    </message>
+    <message>
+        <source>First dozen</source>
+        <translation>Primera docena</translation>
+    </message>
+    <message>
+        <source>Second dozen</source>
+        <translation>Segunda docena</translation>
+    </message>
+    <message>
+        <source>Third dozen</source>
+        <translation>Tercera docena</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>The slice of the low half, the numbers 1 to 18, in the pie titled Low - High.</extracomment>
+        <translation>Falta</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The slice of the high half, the numbers 19 to 36, in the pie titled Low - High.</extracomment>
+        <translation>Pasa</translation>
     </message>
 </context>
 </TS>

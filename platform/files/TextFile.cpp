@@ -2,7 +2,6 @@
 
 #include "platform/Error.h"
 
-#include <QCoreApplication>
 #include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -89,22 +88,23 @@ FileError ErrorFor(int error, Access access, const QByteArray& path) {
     case ENOENT:
         // Only a file to be read can be missing itself; otherwise a folder of the path is.
         if (access == Access::Read && FolderExists(path))
-            return FileError(2, QCoreApplication::translate("Errors", "File not found"));
-        return FileError(3, QCoreApplication::translate("Errors", "Invalid filename"));
+            return FileError(2, ErrorTexts::tr("File not found"));
+        return FileError(3, ErrorTexts::tr("Invalid filename"));
     case ENOTDIR:
     case ENAMETOOLONG:
-        return FileError(3, QCoreApplication::translate("Errors", "Invalid filename"));
+        return FileError(3, ErrorTexts::tr("Invalid filename"));
     case EMFILE:
     case ENFILE:
-        return FileError(4, QCoreApplication::translate("Errors", "Too many open files"));
+        return FileError(4, ErrorTexts::tr("Too many open files"));
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-        return FileError(5, QCoreApplication::translate("Errors", "File access denied"));
+        return FileError(5, ErrorTexts::tr("File access denied"));
     default:
         // Kept apart from the layer's own numbers (2 to 5, 106); the player sees the system's number.
-        return FileError(1000 + error, QCoreApplication::translate("Errors", "I/O error %1").arg(error));
+        //: A file error of another kind: %1 is the system's error number.
+        return FileError(1000 + error, ErrorTexts::tr("I/O error %1").arg(error));
     }
 }
 
@@ -218,7 +218,8 @@ std::optional<std::int32_t> TextReader::ReadInteger() {
         ++pos_;
     const auto value = ParseInteger(QByteArrayView(text_).sliced(start, pos_ - start));
     if (!value)
-        throw FileError(106, QCoreApplication::translate("Errors", "Invalid numeric input"));
+        //: A file holds something other than a number where a number belongs.
+        throw FileError(106, ErrorTexts::tr("Invalid numeric input"));
     return value;
 }
 

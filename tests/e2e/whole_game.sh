@@ -167,7 +167,14 @@ wait_until 5 pixel_is_not "${chip50[@]}" "$chips_shown" || fail "choosing the 10
 step "run 1: bet two chips on 12, one on red and one on black"
 bare=$(pixel "${mark12[@]}")
 click_client "${number12[@]}"
-wait_until 5 pixel_is_not "${mark12[@]}" "$bare" || fail "no marker on 12"
+# The result marker lies above the bet markers: where the last draw before the
+# game was a 12, it hides the bet's marker (the bank below still tells the bet).
+if [[ "$bare" == "$navy" ]]; then
+    echo "the last draw before the game was 12: its marker covers the bet's"
+    sleep 0.3
+else
+    wait_until 5 pixel_is_not "${mark12[@]}" "$bare" || fail "no marker on 12"
+fi
 sleep 0.6 # slower than a double-click, which is one click
 click_client "${number12[@]}"
 bare=$(pixel "${red_mark[@]}")

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/GameState.h"
+
+#include <cstdint>
+
+// What a settlement pays. Each field is paid on its own: its stake times its
+// factor, once the drawn number is classified.
+
+// The factor a field pays on the drawn number: 36 for the number or the zero
+// itself, 2 for red, black, even, odd and either half, 3 for a dozen or a
+// column; 0 for a field the number does not win. The zero wins no outside field.
+std::int32_t PayoutFactor(const TGameState& state, BetField field);
+
+// Credits a winning stake times its factor to the bank. The credit and the new
+// bank are formed in 64 bits and saturate at the 32-bit limits. Returns whether
+// anything was credited.
+bool CreditWin(TGameState& state, std::int32_t stake, std::int32_t factor);
