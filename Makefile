@@ -50,7 +50,7 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	mkdir -p $(FUZZ_BUILD)/corpus
 	clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-	  -I. $$(pkg-config --cflags Qt6Core) tests/fuzz/textfile_fuzz.cpp platform/TextFile.cpp \
+	  -I. $$(pkg-config --cflags Qt6Core) tests/fuzz/textfile_fuzz.cpp platform/files/TextFile.cpp \
 	  $$(pkg-config --libs Qt6Core) -o $(FUZZ_BUILD)/textfile_fuzz
 	$(FUZZ_BUILD)/textfile_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=4096 \
 	  $(FUZZ_BUILD)/corpus tests/fuzz/seeds

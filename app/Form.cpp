@@ -389,6 +389,9 @@ constexpr auto graphicControls = std::to_array<GraphicRow>({
      NamedLabel(QT_TRANSLATE_NOOP("Form", "Bank %1"))},
 });
 
+static_assert(!FirstRowNamingNoEarlierControl(graphicControls),
+              "a row names a control (the owner of a part, a backdrop) that is not made before it");
+
 constexpr platform::FontSpec SansSerif13{"MS Sans Serif", 13};
 
 const auto windowedControls = std::to_array<WindowedRow>({

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <variant>
 
 // The window's controls as data, in creation order: kind and looks, name,
@@ -142,6 +143,35 @@ struct MenuRow {
     QAction* TRoulette::*slot;
     TRoulette::Handler onClick;
 };
+
+// The first row that names a control not made before it: the owner of a part
+// must be an earlier row that a screen reader meets (an item of its own or a
+// part of one), a backdrop an earlier picture. None in a sound table; the
+// form's own table is checked with this when it compiles.
+constexpr std::optional<std::size_t> FirstRowNamingNoEarlierControl(std::span<const GraphicRow> rows) {
+    const auto madeBefore = [rows](std::size_t row, const char* name, auto fits) {
+        for (std::size_t earlier = 0; earlier < row; ++earlier) {
+            if (std::string_view(rows[earlier].name) == name) {
+                return fits(rows[earlier]);
+            }
+        }
+        return false;
+    };
+    const auto accessible = [](const GraphicRow& owner) {
+        return owner.access.role != QAccessible::NoRole || owner.access.partOf != nullptr;
+    };
+    const auto picture = [](const GraphicRow& backdrop) {
+        return std::holds_alternative<PictureLooks>(backdrop.looks);
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const Access& access = rows[row].access;
+        if ((access.partOf && !madeBefore(row, access.partOf, accessible)) ||
+            (access.backdrop && !madeBefore(row, access.backdrop, picture))) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
 
 std::span<const GraphicRow> GraphicControls();
 std::span<const WindowedRow> WindowedControls();

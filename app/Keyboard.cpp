@@ -7,11 +7,11 @@
 #include "app/Unit1.h"
 #include "game/TableLayout.h"
 #include "game/TableNavigation.h"
-#include "platform/Announcer.h"
 #include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
+#include "platform/accessibility/Announcer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,10 +43,6 @@ std::optional<TableKey> TableKeyOf(int key) {
     }
 }
 
-std::size_t ItemIndexOf(platform::Surface& surface, const platform::GraphicControl& control) {
-    return std::size_t(surface.AccessibleItemOf(control) - surface.AccessibleItems().data());
-}
-
 // What a screen reader adds to a field's name: what lies on it.
 QString StakeOn(const TGameState& state, BetField field) {
     const std::int32_t stake = state.Stakes.at(field);
@@ -61,7 +57,7 @@ QKeySequence KeyOf(const char* portable) {
 } // namespace
 
 void TRoulette::PressByKey(const platform::GraphicControl& control) {
-    if (const platform::AccessibleItem* item = surface_->AccessibleItemOf(control)) {
+    if (const auto item = surface_->AccessibleItemOf(control)) {
         platform::Press(*surface_, *item);
     }
 }
@@ -75,12 +71,11 @@ void TRoulette::BuildKeyboard() {
 
     std::vector<std::size_t> fields(FieldCount);
     for (const form::GraphicRow& row : form::GraphicControls()) {
-        if (const auto field = row.access.field) {
-            platform::GraphicControl& control = *surface.Find(Name(row.name));
-            fields.at(*field) = ItemIndexOf(surface, control);
-            surface.AccessibleItemOf(control)->describe = [this, field = *field] {
-                return StakeOn(GameState, field);
-            };
+        const std::optional<BetField> field = row.access.field;
+        const platform::GraphicControl* control = field ? surface.Find(Name(row.name)) : nullptr;
+        if (const auto item = control ? surface.AccessibleItemOf(*control) : std::nullopt) {
+            fields.at(*field) = *item;
+            surface.DescribeAccessible(*item, [this, field = *field] { return StakeOn(GameState, field); });
         }
     }
     const QTransform perspective = tablelayout::Perspective().transform;
@@ -95,7 +90,9 @@ void TRoulette::BuildKeyboard() {
         ZeroField,
     });
     for (const platform::GraphicControl* button : {lblNew, lblStart, SpinIt}) {
-        keyboard.AddStop({button->Name(), {ItemIndexOf(surface, *button)}});
+        if (const auto item = surface.AccessibleItemOf(*button)) {
+            keyboard.AddStop({button->Name(), {*item}});
+        }
     }
 
     // Return starts the player whose name is there, as the Start beside it does.
@@ -152,8 +149,9 @@ QStringList TRoulette::ShortcutLines() const {
     for (const form::ShortcutRow& row : form::Shortcuts()) {
         const QString name = Name(row.control);
         QString does;
-        if (const platform::GraphicControl* control = surface_->Find(name)) {
-            does = platform::ItemName(*surface_->AccessibleItemOf(*control));
+        const platform::GraphicControl* control = surface_->Find(name);
+        if (const auto item = control ? surface_->AccessibleItemOf(*control) : std::nullopt) {
+            does = platform::ItemName(surface_->AccessibleItems().at(*item));
         } else if (const auto* widget = surface_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
             does = widget->accessibleName();
         }

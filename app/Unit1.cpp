@@ -3,14 +3,14 @@
 #include "app/Colours.h"
 #include "app/Form.h"
 #include "app/TextContexts.h"
-#include "platform/Announcer.h"
 #include "platform/ChartPanel.h"
 #include "platform/Dispatch.h"
 #include "platform/EditBox.h"
-#include "platform/JpegImage.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
+#include "platform/accessibility/Announcer.h"
+#include "platform/files/JpegImage.h"
 
 #include <QAction>
 #include <QFile>
@@ -69,11 +69,13 @@ QString LabelCaption(const form::LabelLooks& looks) {
 }
 
 // Gives a screen reader the control as its row describes it: as an object of
-// its own, as one more part of another control's object, or not at all.
+// its own, as one more part of another control's object, or not at all. (The
+// form's table is checked when it compiles: every control a row names comes
+// before it.)
 void AddAccessible(platform::Surface& surface, const form::Access& access,
                    const platform::GraphicControl& control) {
     if (access.partOf) {
-        surface.AccessibleItemOf(*surface.Find(Text(access.partOf)))->parts.push_back(&control);
+        surface.AddAccessiblePart(Text(access.partOf), control);
     } else if (access.role != QAccessible::NoRole) {
         surface.AddAccessible({access.role,
                                FormCaption(access.name),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "platform/Timer.h"
+#include "platform/time/Timer.h"
 
 #include <QMainWindow>
 #include <array>

@@ -4,10 +4,11 @@
 #include "app/DisplaySockets.h"
 #include "app/Translation.h"
 #include "app/Unit1.h"
-#include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Scheduler.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ int Play(std::vector<std::string> arguments) {
     }
     QApplication::setWindowIcon(icon);
     platform::InstallFontSubstitutes();
+    platform::InstallAccessibleInterfaces();
     const Translation translation(GameLanguage(QLocale::system().uiLanguages()));
 
     platform::RealScheduler scheduler;

@@ -1,6 +1,7 @@
 // The main of every benchmark program: the game's widgets need a QApplication,
 // here on the offscreen platform so that no display is needed.
 #include "platform/Fonts.h"
+#include "platform/accessibility/Accessibility.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::InstallFontSubstitutes();
+    platform::InstallAccessibleInterfaces();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

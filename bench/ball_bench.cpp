@@ -3,11 +3,11 @@
 // show in one run.
 #include "app/Unit1.h"
 #include "game/BallPosition.h"
-#include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Scheduler.h"
 #include "platform/Surface.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QImage>

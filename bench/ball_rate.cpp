@@ -4,10 +4,11 @@
 // given number of seconds and prints the rate to stderr. Driven from outside
 // with xdotool by bench/measure-ball.sh, like the program itself.
 #include "app/Unit1.h"
-#include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Scheduler.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     platform::InstallFontSubstitutes();
+    platform::InstallAccessibleInterfaces();
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
 
     platform::RealScheduler scheduler;

@@ -4,10 +4,10 @@
 // the paint of the panels alone.
 #include "app/Unit1.h"
 #include "platform/ChartPanel.h"
-#include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QEvent>

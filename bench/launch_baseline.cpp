@@ -1,6 +1,6 @@
 // The yardstick for the game's start-up: a bare Qt window that decodes the same
 // start picture with libjpeg, stretches it as the game does, and shows it.
-#include "platform/JpegImage.h"
+#include "platform/files/JpegImage.h"
 
 #include <QApplication>
 #include <QFile>

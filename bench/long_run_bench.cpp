@@ -2,10 +2,10 @@
 // or two between the draws, as the game's own timers run it: how many bytes
 // the heap grows by a draw, its history rows and bet-log lines included.
 #include "app/Unit1.h"
-#include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RadioButton.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 #include "tests/support/HeapInUse.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 // A full paint of the client area: the table picture, every visible control
 // and the windowed ones above them, on the game screen and on the start screen.
 #include "app/Unit1.h"
-#include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Scheduler.h"
 #include "platform/Surface.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,10 +3,10 @@
 // setting the text: the time until the column is painted again, and what the
 // heap holds afterwards. A paste of ten short rows is the everyday measure.
 #include "app/Unit1.h"
-#include "platform/Clock.h"
 #include "platform/Memo.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 #include "tests/support/HeapInUse.h"
 
 #include <QAccessible>

@@ -1,12 +1,12 @@
 // A draw with its settlement, as every SPIN end and every automatic draw runs
 // them: on an empty table, and after a round of three bets with a chip.
 #include "app/Unit1.h"
-#include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/Memo.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RadioButton.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -3,10 +3,10 @@
 #include "game/CheckedChip.h"
 #include "game/Payouts.h"
 #include "game/Stakes.h"
-#include "platform/Announcer.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
+#include "platform/accessibility/Announcer.h"
 
 #include <optional>
 

@@ -2,10 +2,10 @@
 #include "app/Unit1.h"
 #include "game/NumberLayout.h"
 #include "game/RandomGenerator.h"
-#include "platform/Announcer.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
+#include "platform/accessibility/Announcer.h"
 
 namespace {
 

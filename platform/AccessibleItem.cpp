@@ -66,8 +66,8 @@ std::optional<QPoint> PressPoint(const Surface& surface, const AccessibleItem& i
     return std::nullopt;
 }
 
-bool Press(const Surface& surface, const AccessibleItem& item) {
-    const std::optional<QPoint> point = PressPoint(surface, item);
+bool Press(const Surface& surface, std::size_t item) {
+    const std::optional<QPoint> point = surface.ItemPressPoint(item);
     if (!point) {
         return false;
     }
@@ -87,8 +87,8 @@ bool Pressable(const AccessibleItem& item) {
     return std::ranges::any_of(item.parts, &GraphicControl::HasClickHandler);
 }
 
-bool Enabled(const Surface& surface, const AccessibleItem& item) {
-    return !Pressable(item) || PressPoint(surface, item).has_value();
+bool Enabled(const Surface& surface, std::size_t item) {
+    return !Pressable(surface.AccessibleItems().at(item)) || surface.ItemPressPoint(item).has_value();
 }
 
 QString ItemText(const AccessibleItem& item) {

@@ -31,6 +31,9 @@ void GraphicControl::SetRect(QRect rect) {
         surface_.Invalidate(rect);
     }
     rect_ = rect;
+    if (!visible_) {
+        surface_.HiddenControlMoved(*this);
+    }
 }
 
 void GraphicControl::Repaint() const {

@@ -3,7 +3,6 @@
 #include "platform/AccessibleItem.h"
 #include "platform/Surface.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -71,8 +70,8 @@ QWidget* KeyboardFocus::Widget(const QString& name) const {
 bool KeyboardFocus::TakesPart(const FocusStop& stop) const {
     const auto& items = surface_.AccessibleItems();
     if (stop.items.size() == 1) {
-        const AccessibleItem& button = items.at(stop.items.front());
-        return Showing(surface_, button) && Enabled(surface_, button);
+        const std::size_t button = stop.items.front();
+        return Showing(surface_, items.at(button)) && Enabled(surface_, button);
     }
     return std::ranges::any_of(stop.items,
                                [&](std::size_t item) { return Showing(surface_, items.at(item)); });
@@ -164,7 +163,7 @@ bool KeyboardFocus::KeyPress(QKeyEvent& event) {
     }
     FocusStop& stop = stops_[*focused_];
     if (IsPress(event)) {
-        Press(surface_, surface_.AccessibleItems().at(stop.items.at(stop.current)));
+        Press(surface_, stop.items.at(stop.current));
         return true;
     }
     if (!IsMove(event) || !stop.move) {
@@ -240,15 +239,7 @@ void KeyboardFocus::ReportFocus() {
         return;
     }
     reported_ = item;
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    if (QAccessibleInterface* client = QAccessible::queryAccessibleInterface(&surface_)) {
-        if (QAccessibleInterface* focus = client->child(int(*item))) {
-            QAccessibleEvent event(focus, QAccessible::Focus);
-            QAccessible::updateAccessibility(&event);
-        }
-    }
+    emit ItemFocused(*item);
 }
 
 // A widget outside the visible part of the surface (a panel beyond the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QPolygonF>
 #include <QRect>
@@ -41,10 +42,11 @@ struct FocusStop {
 // reach it: a widget while it is shown and enabled and lies in view, a focus
 // stop while one of its items is showing (a button, while a click reaches it).
 // While a focus stop has the keyboard the surface is the focus widget; the
-// screen reader is told which item has the focus, and the stop moves on when
-// its item is hidden. A ring marks that item, but only while the keyboard is
-// in use: a press of the mouse hides it until the next key.
-class KeyboardFocus {
+// keyboard tells which item has the focus (for a screen reader), and the stop
+// moves on when its item is hidden. A ring marks that item, but only while the
+// keyboard is in use: a press of the mouse hides it until the next key.
+class KeyboardFocus final : public QObject {
+    Q_OBJECT
 public:
     explicit KeyboardFocus(Surface& surface);
 
@@ -73,6 +75,10 @@ public:
     void ViewResized();
     void PaintRing(QPainter& painter) const;
 
+signals:
+    // Another item of the surface has the keyboard.
+    void ItemFocused(std::size_t item);
+
 private:
     std::optional<std::size_t> StopIndex(const QString& name) const;
     bool TakesPart(const FocusStop& stop) const;
@@ -90,7 +96,7 @@ private:
     std::vector<FocusStop> stops_;
     std::vector<QString> chain_;
     std::optional<std::size_t> focused_;  // the stop with the keyboard while the surface has the focus
-    std::optional<std::size_t> reported_; // the item the screen reader was last told has the focus
+    std::optional<std::size_t> reported_; // the item last told to have the focus
     std::vector<std::pair<QPointer<QWidget>, int>> parked_; // out of view, with their focus policies
     bool keyboardUsed_ = false;
     bool settlePending_ = false;

@@ -47,7 +47,7 @@ public:
     void ReplaceText(int from, int to, const QString& text);
 
     // While the game adds rows and the keyboard is elsewhere, the memo tells
-    // a screen reader of them itself, once a turn (see AccessibleEvents.h).
+    // a screen reader of them itself, once a turn (see accessibility/AccessibleEvents.h).
     bool ReportsOwnRows() const { return appending_ && !hasFocus(); }
 
 protected:

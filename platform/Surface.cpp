@@ -1,9 +1,5 @@
 #include "platform/Surface.h"
 
-#include "platform/Accessibility.h"
-#include "platform/AccessibleSurface.h"
-#include "platform/AccessibleVisibility.h"
-
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,7 +10,6 @@ namespace platform {
 Surface::Surface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
-    InstallAccessibleInterfaces();
 }
 
 Surface::~Surface() = default;
@@ -26,13 +21,6 @@ GraphicControl* Surface::ControlAt(QPoint point) const {
     return hit == controls_.rend() ? nullptr : hit->get();
 }
 
-AccessibleItem* Surface::AccessibleItemOf(const GraphicControl& control) {
-    const auto found = std::ranges::find_if(accessibleItems_, [&control](const AccessibleItem& item) {
-        return std::ranges::find(item.parts, &control) != item.parts.end();
-    });
-    return found == accessibleItems_.end() ? nullptr : &*found;
-}
-
 GraphicControl* Surface::Find(const QString& name) const {
     const auto found = std::find_if(controls_.begin(), controls_.end(),
                                     [&name](const auto& control) { return control->Name() == name; });
@@ -42,33 +30,84 @@ GraphicControl* Surface::Find(const QString& name) const {
 void Surface::Invalidate(QRect rect) {
     if (!rect.isEmpty()) {
         update(rect);
-        NoteAccessibleChange();
+        ChangedAt(rect);
     }
 }
 
-void Surface::NoteAccessibleChange() {
-    if (!QAccessible::isActive() || std::exchange(accessibleChangePending_, true)) {
-        return;
+void Surface::HiddenControlMoved(const GraphicControl& control) {
+    if (const std::optional<std::size_t> item = AccessibleItemOf(control)) {
+        pressPoints_[*item].reset();
+        emit Changed();
     }
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            accessibleChangePending_ = false;
-            ReportAccessibleChanges(*this);
-        },
-        Qt::QueuedConnection);
+}
+
+// Every point a press point is looked for at lies on one of the item's parts,
+// and what a click there reaches depends only on what lies at that point.
+void Surface::ChangedAt(QRect rect) {
+    for (std::size_t index = 0; index < accessibleItems_.size(); ++index) {
+        const auto& parts = accessibleItems_[index].parts;
+        if (std::ranges::any_of(parts, [rect](const auto* part) { return part->Rect().intersects(rect); })) {
+            pressPoints_[index].reset();
+        }
+    }
+    emit Changed();
+}
+
+// A widget takes the clicks where it lies, and only within the surface.
+void Surface::ChangedEverywhere() {
+    std::ranges::fill(pressPoints_, std::nullopt);
+    emit Changed();
+}
+
+void Surface::AddAccessible(AccessibleItem item) {
+    accessibleItems_.push_back(std::move(item));
+    pressPoints_.emplace_back();
+}
+
+bool Surface::AddAccessiblePart(const QString& owner, const GraphicControl& part) {
+    const GraphicControl* control = Find(owner);
+    const std::optional<std::size_t> item = control ? AccessibleItemOf(*control) : std::nullopt;
+    if (!item) {
+        return false;
+    }
+    accessibleItems_[*item].parts.push_back(&part);
+    pressPoints_[*item].reset();
+    return true;
+}
+
+void Surface::DescribeAccessible(std::size_t item, std::function<QString()> describe) {
+    accessibleItems_.at(item).describe = std::move(describe);
+}
+
+std::optional<std::size_t> Surface::AccessibleItemOf(const GraphicControl& control) const {
+    const auto found = std::ranges::find_if(accessibleItems_, [&control](const AccessibleItem& item) {
+        return std::ranges::find(item.parts, &control) != item.parts.end();
+    });
+    return found == accessibleItems_.end() ? std::nullopt
+                                           : std::optional(std::size_t(found - accessibleItems_.begin()));
+}
+
+std::optional<QPoint> Surface::ItemPressPoint(std::size_t item) const {
+    std::optional<std::optional<QPoint>>& known = pressPoints_.at(item);
+    if (!known) {
+        known = PressPoint(*this, accessibleItems_[item]);
+    }
+    return *known;
 }
 
 void Surface::VisibilityChanged() {
     keyboard_.ControlsChanged();
 }
 
-// The widgets' show and hide reach a screen reader in full (see
-// AccessibleVisibility.h), and their keys and clicks tell whether the
-// keyboard or the mouse is in use.
+// The widgets lie above the graphic controls and take the clicks where they
+// lie; their keys and clicks tell whether the keyboard or the mouse is in use.
+// (A child that is removed may no longer be a widget by then.)
 void Surface::childEvent(QChildEvent* event) {
     if (event->added() && event->child()->isWidgetType()) {
         event->child()->installEventFilter(this);
+    }
+    if (event->removed() || event->child()->isWidgetType()) {
+        ChangedEverywhere();
     }
     QWidget::childEvent(event);
 }
@@ -77,7 +116,12 @@ bool Surface::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-        ReportWidgetVisible(static_cast<QWidget*>(watched), event->type() == QEvent::ShowToParent);
+        ChangedEverywhere();
+        emit WidgetShown(static_cast<QWidget*>(watched), event->type() == QEvent::ShowToParent);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        ChangedEverywhere();
         break;
     case QEvent::KeyPress:
         keyboard_.KeyboardUsed();
@@ -112,6 +156,7 @@ void Surface::keyPressEvent(QKeyEvent* event) {
 }
 
 void Surface::resizeEvent(QResizeEvent* event) {
+    ChangedEverywhere();
     keyboard_.ViewResized();
     QWidget::resizeEvent(event);
 }

@@ -5,7 +5,10 @@
 #include "platform/KeyboardFocus.h"
 
 #include <QWidget>
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -17,9 +20,9 @@ namespace platform {
 // click. A double-click is one click. Windowed controls are child widgets and
 // so lie above all of these.
 //
-// A screen reader meets the graphic controls through the accessible items the
-// window names, children of the surface's own accessible object in stacking
-// order, before its widgets. Those objects are built only when a client asks.
+// The window names the accessible items, what a screen reader meets of the
+// graphic controls; the accessible side builds its objects from them when a
+// client asks, and learns of changes from the surface's signals.
 //
 // The keyboard reaches the items the window makes focus stops of, in one Tab
 // chain with the widgets (see KeyboardFocus).
@@ -42,18 +45,35 @@ public:
     GraphicControl* Find(const QString& name) const;
     const std::vector<std::unique_ptr<GraphicControl>>& Controls() const { return controls_; }
 
-    // Asks for a repaint of this rectangle only.
+    // Asks for a repaint of this rectangle only: what lies there changed.
     void Invalidate(QRect rect);
+    // No click goes to a hidden control, but an item it is a part of lies elsewhere now.
+    void HiddenControlMoved(const GraphicControl& control);
 
-    void AddAccessible(AccessibleItem item) { accessibleItems_.push_back(std::move(item)); }
-    // The item a control is a part of, or none.
-    AccessibleItem* AccessibleItemOf(const GraphicControl& control);
+    void AddAccessible(AccessibleItem item);
+    // Makes the control one more part of the item that holds the control of
+    // that name; false, and nothing changes, when no item holds one.
+    bool AddAccessiblePart(const QString& owner, const GraphicControl& part);
+    // Lets the item's owner describe it further, as things stand when asked.
+    void DescribeAccessible(std::size_t item, std::function<QString()> describe);
     const std::vector<AccessibleItem>& AccessibleItems() const { return accessibleItems_; }
+    // The index of the item a control is a part of, or none.
+    std::optional<std::size_t> AccessibleItemOf(const GraphicControl& control) const;
+    // The item's PressPoint, worked out again only once something changed
+    // where it lies: a screen reader asks for it with every state.
+    std::optional<QPoint> ItemPressPoint(std::size_t item) const;
 
     KeyboardFocus& Keyboard() { return keyboard_; }
     const KeyboardFocus& Keyboard() const { return keyboard_; }
     // A control was shown or hidden.
     void VisibilityChanged();
+
+signals:
+    // What is seen, or where a click goes, changed: a control, a caption, a
+    // widget's place or showing. Sent often (the ball moves 100 times a second).
+    void Changed();
+    // A windowed control was shown or hidden.
+    void WidgetShown(QWidget* widget, bool shown);
 
 protected:
     void childEvent(QChildEvent* event) override;
@@ -69,15 +89,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // What is seen changed, and so may what a screen reader is told: it is
-    // told once the running handler is done, and only while one listens.
-    void NoteAccessibleChange();
+    // Forgets the press points of the items that lie in this rectangle and
+    // tells that something changed.
+    void ChangedAt(QRect rect);
+    // Forgets every press point: a widget or the surface itself moved, showed or hid.
+    void ChangedEverywhere();
 
     std::vector<std::unique_ptr<GraphicControl>> controls_;
     std::vector<AccessibleItem> accessibleItems_;
+    // By item: its press point while nothing changed where it lies; empty until worked out.
+    mutable std::vector<std::optional<std::optional<QPoint>>> pressPoints_;
     KeyboardFocus keyboard_{*this};
     GraphicControl* pressed_ = nullptr;
-    bool accessibleChangePending_ = false;
 };
 
 } // namespace platform

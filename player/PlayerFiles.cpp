@@ -5,7 +5,7 @@
 #include "platform/Error.h"
 #include "platform/GraphicControls.h"
 #include "platform/RadioButton.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <array>
 #include <optional>

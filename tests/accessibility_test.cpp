@@ -3,13 +3,14 @@
 // does, and the announcements. What clients are told as things change needs
 // a client on the accessibility bus: the AT-SPI round (e2e) checks that.
 
+#include "app/Form.h"
 #include "platform/AccessibleItem.h"
-#include "platform/Announcer.h"
 #include "platform/ChartPanel.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
+#include "platform/accessibility/Announcer.h"
 #include "support/ClockReadings.h"
 #include "support/WindowFixture.h"
 
@@ -330,6 +331,34 @@ TEST_F(WindowTest, OnTheStartScreenTheFieldsDoNotShowAndOnlyTheOutsideOnesTakePr
     EXPECT_EQ(w.GameState.Stakes.at(FieldOfNumber(17)), 0);
 }
 
+// A client finds an object's place among its siblings by asking the parent:
+// every child is where the parent gives it, and a child of another surface
+// is none of its children.
+TEST(AccessibleSurfaceTest, EachChildIsFoundAtItsOwnPlaceAndNoOtherSurfacesItemIs) {
+    Surface surface;
+    Surface other;
+    for (Surface* s : {&surface, &other}) {
+        auto& first = s->Add<platform::ClickArea>("first", QRect(0, 0, 10, 10), true);
+        auto& second = s->Add<platform::ClickArea>("second", QRect(10, 0, 10, 10), true);
+        s->AddAccessible({QAccessible::PushButton, "first", {&first}});
+        s->AddAccessible({QAccessible::PushButton, "second", {&second}});
+    }
+    new QWidget(&surface);
+    new platform::Announcer(&surface);
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(&surface);
+    QAccessibleInterface* otherClient = QAccessible::queryAccessibleInterface(&other);
+
+    const std::vector<QAccessibleInterface*> children = Children(client);
+    ASSERT_EQ(children.size(), 4u) << "two items, a widget, an announcer";
+    for (int i = 0; i < int(children.size()); ++i) {
+        EXPECT_EQ(client->indexOfChild(children[i]), i);
+        EXPECT_EQ(children[i]->parent(), client);
+    }
+    EXPECT_EQ(client->indexOfChild(otherClient->child(1)), -1);
+    EXPECT_EQ(otherClient->indexOfChild(children[1]), -1);
+    EXPECT_EQ(otherClient->indexOfChild(children[2]), -1);
+}
+
 // ---- A field covered all over --------------------------------------------------
 
 TEST(AccessibleItemTest, AFieldNoClickReachesIsNotEnabledAndItsPressDoesNothing) {
@@ -353,6 +382,114 @@ TEST(AccessibleItemTest, AFieldNoClickReachesIsNotEnabledAndItsPressDoesNothing)
     EXPECT_EQ(platform::PressPoint(surface, surface.AccessibleItems().front()), QPoint(10, 10));
     Press(button);
     EXPECT_EQ(clicks, 1);
+}
+
+// A screen reader asks for the state of every field after each event; the
+// surface keeps each press point until something changes where it lies, and
+// what it keeps is what a look at the surface now would find, whatever moved.
+TEST(AccessibleItemTest, APressPointKeptIsAlwaysTheOneTheSurfaceShowsNow) {
+    Surface surface;
+    surface.resize(100, 100);
+    surface.show();
+    auto& field = surface.Add<platform::ClickArea>("field", QRect(10, 10, 20, 20), true);
+    field.SetOnClick([] {});
+    auto& hiddenPart = surface.Add<platform::ClickArea>("hidden part", QRect(10, 10, 20, 20), false);
+    auto& cover = surface.Add<platform::Shape>("cover", QRect(60, 60, 10, 10), true, platform::ShapeLooks{});
+    surface.AddAccessible({QAccessible::PushButton, "field", {&field}});
+    ASSERT_TRUE(surface.AddAccessiblePart("field", hiddenPart));
+    auto* widget = new QWidget(&surface);
+    widget->setGeometry(0, 0, 5, 5);
+    widget->show();
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+    };
+    const std::vector<Step> steps{
+        {"a control moves over the centre",
+         [&] {
+             cover.SetLeft(15);
+             cover.SetTop(15);
+         }},
+        {"the control is hidden", [&] { cover.Hide(); }},
+        {"a widget moves over the field", [&] { widget->setGeometry(5, 5, 30, 30); }},
+        {"the widget is hidden", [&] { widget->hide(); }},
+        {"the widget shows again", [&] { widget->show(); }},
+        {"the widget goes", [&] { delete widget; }},
+        {"a hidden part of the field moves", [&] { hiddenPart.SetLeft(30); }},
+    };
+    std::optional<QPoint> before = surface.ItemPressPoint(0);
+    for (const Step& step : steps) {
+        step.make();
+        const std::optional<QPoint> now = platform::PressPoint(surface, surface.AccessibleItems().front());
+        ASSERT_NE(now, before) << step.change << " changes nothing: the step shows nothing";
+        EXPECT_EQ(surface.ItemPressPoint(0), now) << step.change;
+        before = now;
+    }
+}
+
+TEST(AccessibleItemTest, APartJoinsOnlyAnItemThatHoldsTheControlNamed) {
+    Surface surface;
+    auto& field = surface.Add<platform::ClickArea>("field", QRect(10, 10, 20, 20), true);
+    surface.Add<platform::ClickArea>("no item", QRect(40, 10, 20, 20), true);
+    auto& part = surface.Add<platform::ClickArea>("part", QRect(30, 10, 20, 20), true);
+    surface.AddAccessible({QAccessible::PushButton, "field", {&field}});
+
+    EXPECT_FALSE(surface.AddAccessiblePart("nothing of that name", part));
+    EXPECT_FALSE(surface.AddAccessiblePart("no item", part));
+    EXPECT_EQ(surface.AccessibleItems().front().parts, std::vector<const platform::GraphicControl*>{&field});
+    EXPECT_TRUE(surface.AddAccessiblePart("field", part));
+    EXPECT_EQ(surface.AccessibleItemOf(part), 0u);
+}
+
+// ---- The form's table ------------------------------------------------------------
+
+// The form's table is checked when the game compiles: a row naming a control
+// that is not made before it stops the build, where it would crash the start
+// or leave a field out of what a screen reader meets.
+namespace rows {
+
+using form::GraphicRow;
+
+constexpr GraphicRow Picture(const char* name) {
+    return {name, {}, true, form::PictureLooks{form::PictureId::Table, platform::Picture::Fit::Natural}};
+}
+constexpr GraphicRow Area(const char* name) {
+    return {name, {}, true, form::ClickAreaLooks{}};
+}
+constexpr GraphicRow Field(const char* name, const char* backdrop = nullptr) {
+    GraphicRow row = Area(name);
+    row.access = {QAccessible::PushButton, "Bet", backdrop};
+    return row;
+}
+constexpr GraphicRow Part(const char* name, const char* owner) {
+    GraphicRow row = Area(name);
+    row.access = {.partOf = owner};
+    return row;
+}
+
+} // namespace rows
+
+TEST(FormTableTest, ARowNamingAControlNotMadeBeforeItIsCaught) {
+    using namespace rows;
+    struct Case {
+        const char* what;
+        std::array<form::GraphicRow, 3> rows;
+        std::optional<std::size_t> caught;
+    };
+    constexpr std::array cases{
+        Case{"sound", {Picture("table"), Field("field", "table"), Part("field2", "field")}, std::nullopt},
+        Case{"a part of a part", {Field("field"), Part("field2", "field"), Part("field3", "field2")}, {}},
+        Case{"a typo in an owner", {Picture("table"), Field("field", "table"), Part("field2", "feild")}, 2},
+        Case{"an owner made later", {Picture("table"), Part("field2", "field"), Field("field", "table")}, 1},
+        Case{"an owner that is no item", {Picture("table"), Area("field"), Part("field2", "field")}, 2},
+        Case{"a backdrop made later", {Field("field", "table"), Picture("table"), Area("other")}, 0},
+        Case{"a backdrop that is no picture", {Area("table"), Field("field", "table"), Area("other")}, 1},
+    };
+    static_assert(form::FirstRowNamingNoEarlierControl(cases[2].rows) == 2, "checked when compiling");
+    for (const Case& c : cases) {
+        EXPECT_EQ(form::FirstRowNamingNoEarlierControl(c.rows), c.caught) << c.what;
+    }
 }
 
 } // namespace

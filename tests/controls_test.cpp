@@ -1,3 +1,4 @@
+#include "platform/ChartPanel.h"
 #include "platform/EditBox.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
@@ -81,6 +82,28 @@ TEST_F(RadioGroupTest, AHiddenButtonCanStillBeCheckedByCode) {
     EXPECT_TRUE(radios[0]->Checked());
     EXPECT_FALSE(radios[0]->Visible());
     EXPECT_TRUE(radios[1]->Visible());
+}
+
+// No surface is made in this suite: the game's accessible objects come with
+// the program (here the test main), not with the first window.
+TEST(AccessibleControlsTest, ARadioButtonAndAChartPanelMadeWithoutAnyWindowAreTheGamesOwn) {
+    QWidget parent;
+    RadioButton radio(&parent, "radio", QRect(0, 0, 17, 18), {Qt::white, Qt::black, {}}, "Ada");
+    platform::ChartPanel chart(&parent, "chart", QRect(0, 20, 270, 128), Qt::darkGreen, "Colors");
+    chart.Series().Add(1, "red", Qt::red);
+    chart.Series().Add(3, "black", Qt::black);
+
+    QAccessibleInterface* radioObject = QAccessible::queryAccessibleInterface(&radio);
+    ASSERT_NE(radioObject, nullptr);
+    EXPECT_EQ(radioObject->role(), QAccessible::RadioButton);
+    EXPECT_EQ(radioObject->text(QAccessible::Name), "Ada") << "named by its caption";
+    EXPECT_TRUE(radioObject->state().checkable);
+
+    QAccessibleInterface* chartObject = QAccessible::queryAccessibleInterface(&chart);
+    ASSERT_NE(chartObject, nullptr);
+    EXPECT_EQ(chartObject->role(), QAccessible::Graphic);
+    EXPECT_EQ(chartObject->text(QAccessible::Name), "Colors") << "named by its title";
+    EXPECT_EQ(chartObject->text(QAccessible::Description), "red 25 %, black 75 %");
 }
 
 TEST(MemoTest, RowsAreKeptInOrderAndAControlCharacterRowIsAnEmptyRow) {

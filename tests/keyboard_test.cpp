@@ -6,12 +6,12 @@
 
 #include "game/TableLayout.h"
 #include "platform/AccessibleItem.h"
-#include "platform/Announcer.h"
 #include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
+#include "platform/accessibility/Announcer.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>

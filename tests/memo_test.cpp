@@ -1,9 +1,9 @@
 // A memo that has collected far more rows than it shows: the player must see,
 // scroll through, select, copy and edit them as if they all lay in one text,
 // however the memo keeps them.
-#include "platform/Accessibility.h"
 #include "platform/EditLimits.h"
 #include "platform/Memo.h"
+#include "platform/accessibility/Accessibility.h"
 #include "support/QtPrinters.h"
 
 #include <QAccessible>

@@ -5,8 +5,8 @@
 // damaged files.
 
 #include "platform/GraphicControls.h"
-#include "platform/JpegImage.h"
 #include "platform/Surface.h"
+#include "platform/files/JpegImage.h"
 #include "support/WindowFixture.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "platform/Error.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "support/FileConditions.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "platform/Dispatch.h"
 #include "platform/Error.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Scheduler.h"
-#include "platform/Timer.h"
+#include "platform/time/Scheduler.h"
+#include "platform/time/Timer.h"
 
 #include <QElapsedTimer>
 #include <QTest>

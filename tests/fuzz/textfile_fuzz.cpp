@@ -2,7 +2,7 @@
 // may hold must read to an end without a crash, a hang or undefined
 // behaviour, and the integer rule must agree with Qt's own number parser.
 #include "platform/Error.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <QByteArray>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "support/ClockReadings.h"
 
 #include "game/RandomGenerator.h"
-#include "platform/Clock.h"
+#include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Unit1.h"
-#include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>

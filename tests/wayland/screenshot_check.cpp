@@ -13,7 +13,7 @@
 // expected, with the sharpness figures of the region; exits 0 when every
 // share reaches kEnough, 1 otherwise, 2 when the screenshot is unusable.
 
-#include "platform/JpegImage.h"
+#include "platform/files/JpegImage.h"
 
 #include <QFile>
 #include <QImage>

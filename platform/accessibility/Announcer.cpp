@@ -1,4 +1,4 @@
-#include "platform/Announcer.h"
+#include "platform/accessibility/Announcer.h"
 
 namespace platform {
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QObject>
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -13,6 +15,11 @@ class Surface;
 // graphic controls in stacking order, then its widgets (which lie above them)
 // in creation order, then its announcers. An item's object is made the first
 // time a client asks for it and lives as long as this one.
+//
+// It follows the surface's signals: what changed is told to the clients once
+// the running handler is done, and only while one listens; the widgets' show
+// and hide reach them in full (AccessibleVisibility.h), and so does the item
+// the keyboard moves to.
 class AccessibleSurface final : public QAccessibleWidget {
 public:
     explicit AccessibleSurface(Surface& surface);
@@ -42,12 +49,14 @@ private:
     QList<Announcer*> Announcers() const;
     Seen SeenNow(int index) const;
     void KeepUpWithItems();
+    void NoteChange();
+    void ReportFocus(std::size_t item);
 
     mutable std::vector<QAccessible::Id> itemIds_; // 0 until a client asks
     std::vector<Seen> told_;
+    bool changePending_ = false;
+    // Holds the connections to the surface's signals and the queued report: they end with this object.
+    QObject listener_;
 };
-
-// Has the surface's accessible object tell its clients what changed.
-void ReportAccessibleChanges(Surface& surface);
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/AccessibleVisibility.h"
+#include "platform/accessibility/AccessibleVisibility.h"
 
 #include <QAccessible>
 #include <QDBusArgument>

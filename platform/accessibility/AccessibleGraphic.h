@@ -20,6 +20,10 @@ class AccessibleGraphic final : public QAccessibleInterface,
 public:
     AccessibleGraphic(Surface& surface, std::size_t index);
 
+    // Its place among the surface's items, and so among the surface's children.
+    std::size_t Index() const { return index_; }
+    bool Of(const Surface* surface) const;
+
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
     QWindow* window() const override;

@@ -1,6 +1,6 @@
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 
-#include "platform/Timer.h"
+#include "platform/time/Timer.h"
 
 #include <QTimer>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/JpegImage.h"
+#include "platform/files/JpegImage.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,14 +1,14 @@
-#include "platform/Accessibility.h"
+#include "platform/accessibility/Accessibility.h"
 
-#include "platform/AccessibleEvents.h"
-#include "platform/AccessibleMemo.h"
-#include "platform/AccessibleSurface.h"
-#include "platform/AccessibleWidgets.h"
-#include "platform/Announcer.h"
 #include "platform/ChartPanel.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
+#include "platform/accessibility/AccessibleEvents.h"
+#include "platform/accessibility/AccessibleMemo.h"
+#include "platform/accessibility/AccessibleSurface.h"
+#include "platform/accessibility/AccessibleWidgets.h"
+#include "platform/accessibility/Announcer.h"
 
 namespace platform {
 

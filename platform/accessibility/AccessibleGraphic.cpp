@@ -1,4 +1,4 @@
-#include "platform/AccessibleGraphic.h"
+#include "platform/accessibility/AccessibleGraphic.h"
 
 #include "platform/AccessibleItem.h"
 #include "platform/Surface.h"
@@ -12,6 +12,10 @@ AccessibleGraphic::AccessibleGraphic(Surface& surface, std::size_t index)
 
 Surface* AccessibleGraphic::TheSurface() const {
     return qobject_cast<Surface*>(surface_.data());
+}
+
+bool AccessibleGraphic::Of(const Surface* surface) const {
+    return surface && TheSurface() == surface;
 }
 
 const AccessibleItem* AccessibleGraphic::Item() const {
@@ -71,7 +75,7 @@ QAccessible::State AccessibleGraphic::state() const {
     }
     const Surface& surface = *TheSurface();
     state.invisible = !Showing(surface, *item);
-    state.disabled = !Enabled(surface, *item);
+    state.disabled = !Enabled(surface, index_);
     state.focusable = surface.Keyboard().Focusable(index_);
     state.focused = surface.Keyboard().FocusedItem() == index_;
     return state;
@@ -99,7 +103,7 @@ QStringList AccessibleGraphic::actionNames() const {
 void AccessibleGraphic::doAction(const QString& actionName) {
     const AccessibleItem* item = Item();
     if (item && actionName == pressAction()) {
-        Press(*TheSurface(), *item);
+        Press(*TheSurface(), index_);
     }
 }
 

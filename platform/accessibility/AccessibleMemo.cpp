@@ -1,4 +1,4 @@
-#include "platform/AccessibleMemo.h"
+#include "platform/accessibility/AccessibleMemo.h"
 
 #include "platform/Memo.h"
 

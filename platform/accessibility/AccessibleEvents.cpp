@@ -1,4 +1,4 @@
-#include "platform/AccessibleEvents.h"
+#include "platform/accessibility/AccessibleEvents.h"
 
 #include "platform/Memo.h"
 

@@ -1,9 +1,9 @@
-#include "platform/AccessibleSurface.h"
+#include "platform/accessibility/AccessibleSurface.h"
 
-#include "platform/AccessibleGraphic.h"
-#include "platform/AccessibleVisibility.h"
-#include "platform/Announcer.h"
 #include "platform/Surface.h"
+#include "platform/accessibility/AccessibleGraphic.h"
+#include "platform/accessibility/AccessibleVisibility.h"
+#include "platform/accessibility/Announcer.h"
 
 #include <algorithm>
 
@@ -19,6 +19,10 @@ void Send(QAccessibleEvent&& event) {
 
 AccessibleSurface::AccessibleSurface(Surface& surface) : QAccessibleWidget(&surface, QAccessible::Client) {
     KeepUpWithItems();
+    QObject::connect(&surface, &Surface::Changed, &listener_, [this] { NoteChange(); });
+    QObject::connect(&surface, &Surface::WidgetShown, &listener_, &ReportWidgetVisible);
+    QObject::connect(&surface.Keyboard(), &KeyboardFocus::ItemFocused, &listener_,
+                     [this](std::size_t item) { ReportFocus(item); });
 }
 
 AccessibleSurface::~AccessibleSurface() {
@@ -89,9 +93,8 @@ int AccessibleSurface::indexOfChild(const QAccessibleInterface* child) const {
     }
     QObject* childObject = child->object();
     if (!childObject) {
-        const auto id =
-            std::ranges::find(itemIds_, QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child)));
-        return id == itemIds_.end() ? -1 : int(id - itemIds_.begin());
+        const auto* item = dynamic_cast<const AccessibleGraphic*>(child);
+        return item && item->Of(TheSurface()) ? int(item->Index()) : -1;
     }
     const int items = ItemCount();
     const int widgets = QAccessibleWidget::childCount();
@@ -114,16 +117,39 @@ QAccessibleInterface* AccessibleSurface::childAt(int x, int y) const {
     if (!hit) {
         return nullptr;
     }
-    const auto& items = surface->AccessibleItems();
-    const auto item = std::ranges::find_if(
-        items, [hit](const AccessibleItem& i) { return std::ranges::find(i.parts, hit) != i.parts.end(); });
-    return item == items.end() ? nullptr : ItemInterface(int(item - items.begin()));
+    const std::optional<std::size_t> item = surface->AccessibleItemOf(*hit);
+    return item ? ItemInterface(int(*item)) : nullptr;
 }
 
 AccessibleSurface::Seen AccessibleSurface::SeenNow(int index) const {
     const Surface& surface = *TheSurface();
     const AccessibleItem& item = surface.AccessibleItems()[index];
-    return {Showing(surface, item), Enabled(surface, item), ItemText(item), ItemName(item)};
+    return {Showing(surface, item), Enabled(surface, std::size_t(index)), ItemText(item), ItemName(item)};
+}
+
+// What is seen may change several times in one handler (the ball moves, a
+// label is set): the clients are told once, when it is done.
+void AccessibleSurface::NoteChange() {
+    if (!QAccessible::isActive() || std::exchange(changePending_, true)) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        &listener_,
+        [this] {
+            changePending_ = false;
+            ReportChanges();
+        },
+        Qt::QueuedConnection);
+}
+
+void AccessibleSurface::ReportFocus(std::size_t item) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (QAccessibleInterface* focus = ItemInterface(int(item))) {
+        QAccessibleEvent event(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void AccessibleSurface::ReportChanges() {
@@ -154,13 +180,6 @@ void AccessibleSurface::ReportChanges() {
         if (now.name != before.name) {
             Send(QAccessibleEvent(item, QAccessible::NameChanged));
         }
-    }
-}
-
-void ReportAccessibleChanges(Surface& surface) {
-    if (auto* accessible =
-            dynamic_cast<AccessibleSurface*>(QAccessible::queryAccessibleInterface(&surface))) {
-        accessible->ReportChanges();
     }
 }
 

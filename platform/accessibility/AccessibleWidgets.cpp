@@ -1,8 +1,8 @@
-#include "platform/AccessibleWidgets.h"
+#include "platform/accessibility/AccessibleWidgets.h"
 
-#include "platform/Announcer.h"
 #include "platform/ChartPanel.h"
 #include "platform/RadioButton.h"
+#include "platform/accessibility/Announcer.h"
 
 namespace platform {
 
