@@ -3,11 +3,8 @@
 // at its centre and for one the start picture covers all over, and where a
 // field lies among the surface's children. A screen reader asks these for
 // every object of the window after each event it is sent.
-#include "app/Unit1.h"
-#include "platform/MessageBoxes.h"
+#include "bench/BenchGame.h"
 #include "platform/Surface.h"
-#include "platform/time/Clock.h"
-#include "platform/time/Scheduler.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,17 +12,14 @@
 
 namespace {
 
-struct Game {
+struct Game : BenchGame {
     explicit Game(bool gameScreen) {
         window.Timer5.SetEnabled(false);
-        window.Timer6.SetEnabled(false);
-        window.Timer7.SetEnabled(false);
         if (gameScreen) {
-            window.ShowGameControls();
-            window.HideStartControls();
+            ShowGameScreen();
+        } else {
+            Show();
         }
-        window.show();
-        QCoreApplication::processEvents();
     }
 
     // The surface's child of this name.
@@ -38,11 +32,6 @@ struct Game {
         }
         return nullptr;
     }
-
-    platform::VirtualScheduler scheduler;
-    platform::RecordingMessageBoxes messages;
-    platform::ManualClock clock{12 * 3600 * 1000};
-    TRoulette window{Services{scheduler, messages, clock}};
 };
 
 void StateOf(benchmark::State& state, bool gameScreen, const QString& name) {

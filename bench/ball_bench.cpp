@@ -1,13 +1,10 @@
 // One ball step with its repaint on the offscreen platform, beside the
 // position formula alone and a full repaint of the client area, so the ratios
 // show in one run.
-#include "app/Unit1.h"
+#include "bench/BenchGame.h"
 #include "game/BallPosition.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBoxes.h"
 #include "platform/Surface.h"
-#include "platform/time/Clock.h"
-#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,20 +13,11 @@
 namespace {
 
 // The game screen, shown, with no timer running: only the benchmark moves the ball.
-struct Game {
+struct Game : BenchGame {
     Game() {
         window.Timer5.SetEnabled(false);
-        window.Timer6.SetEnabled(false);
-        window.Timer7.SetEnabled(false);
-        window.ShowGameControls();
-        window.HideStartControls();
-        window.show();
-        QCoreApplication::processEvents();
+        ShowGameScreen();
     }
-    platform::VirtualScheduler scheduler;
-    platform::RecordingMessageBoxes messages;
-    platform::ManualClock clock;
-    TRoulette window{Services{scheduler, messages, clock}};
 };
 
 void BM_BallPlace(benchmark::State& state) {

@@ -2,12 +2,9 @@
 // narrow (panels out of view: nothing may be painted) and widened (a panel
 // repaints once when its counts changed, not at all when they did not), and
 // the paint of the panels alone.
-#include "app/Unit1.h"
+#include "bench/BenchGame.h"
 #include "platform/ChartPanel.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBoxes.h"
-#include "platform/time/Clock.h"
-#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -29,11 +26,7 @@ protected:
     }
 };
 
-struct Game {
-    platform::VirtualScheduler scheduler;
-    platform::RecordingMessageBoxes messages;
-    platform::ManualClock clock{12 * 3600 * 1000};
-    TRoulette window{Services{scheduler, messages, clock}};
+struct Game : BenchGame {
     PaintCounter paints;
 
     explicit Game(bool widened) {

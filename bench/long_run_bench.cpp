@@ -1,11 +1,8 @@
 // A long run of the random-number mode on the game screen, a chip and a bet
 // or two between the draws, as the game's own timers run it: how many bytes
 // the heap grows by a draw, its history rows and bet-log lines included.
-#include "app/Unit1.h"
-#include "platform/MessageBoxes.h"
+#include "bench/BenchGame.h"
 #include "platform/RadioButton.h"
-#include "platform/time/Clock.h"
-#include "platform/time/Scheduler.h"
 #include "tests/support/HeapInUse.h"
 
 #include <QAction>
@@ -18,20 +15,12 @@ namespace {
 constexpr int Draws = 100'000;
 constexpr int DrawInterval = 400;
 
-struct Game {
-    Game() {
-        window.Timer7.SetEnabled(false);
-        window.ShowGameControls();
-        window.HideStartControls();
-        window.show();
+struct Game : BenchGame {
+    Game() : BenchGame(1) {
+        ShowGameScreen();
         window.GameState.Bank = 1000;
         window.Create1->trigger();
     }
-    platform::VirtualScheduler scheduler;
-    platform::RecordingMessageBoxes messages;
-    // From noon on, one millisecond later at every reading, so the draws vary.
-    platform::ManualClock clock{12 * 3600 * 1000, 1};
-    TRoulette window{Services{scheduler, messages, clock}};
 };
 
 // What a player might click between two draws; a bet the bank cannot pay

@@ -1,11 +1,8 @@
 // A full paint of the client area: the table picture, every visible control
 // and the windowed ones above them, on the game screen and on the start screen.
-#include "app/Unit1.h"
+#include "bench/BenchGame.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBoxes.h"
 #include "platform/Surface.h"
-#include "platform/time/Clock.h"
-#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QImage>
@@ -14,15 +11,8 @@
 
 namespace {
 
-struct Game {
-    platform::VirtualScheduler scheduler;
-    platform::RecordingMessageBoxes messages;
-    platform::ManualClock clock;
-    TRoulette window{Services{scheduler, messages, clock}};
-};
-
 void PaintClient(benchmark::State& state, bool gameScreen) {
-    Game game;
+    BenchGame game;
     if (gameScreen) {
         game.window.ShowGameControls();
         game.window.HideStartControls();

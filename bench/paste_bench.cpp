@@ -2,11 +2,8 @@
 // numbers), as one row or as short rows, by a paste and by an assistive tool
 // setting the text: the time until the column is painted again, and what the
 // heap holds afterwards. A paste of ten short rows is the everyday measure.
-#include "app/Unit1.h"
+#include "bench/BenchGame.h"
 #include "platform/Memo.h"
-#include "platform/MessageBoxes.h"
-#include "platform/time/Clock.h"
-#include "platform/time/Scheduler.h"
 #include "tests/support/HeapInUse.h"
 
 #include <QAccessible>
@@ -16,19 +13,8 @@
 
 namespace {
 
-struct Game {
-    Game() {
-        window.Timer6.SetEnabled(false);
-        window.Timer7.SetEnabled(false);
-        window.ShowGameControls();
-        window.HideStartControls();
-        window.show();
-        QCoreApplication::processEvents();
-    }
-    platform::VirtualScheduler scheduler;
-    platform::RecordingMessageBoxes messages;
-    platform::ManualClock clock{12 * 3600 * 1000, 1};
-    TRoulette window{Services{scheduler, messages, clock}};
+struct Game : BenchGame {
+    Game() : BenchGame(1) { ShowGameScreen(); }
 };
 
 QString OneRow(qsizetype size) {

@@ -1,31 +1,17 @@
 // A draw with its settlement, as every SPIN end and every automatic draw runs
 // them: on an empty table, and after a round of three bets with a chip.
-#include "app/Unit1.h"
+#include "bench/BenchGame.h"
 #include "platform/Fonts.h"
 #include "platform/Memo.h"
-#include "platform/MessageBoxes.h"
 #include "platform/RadioButton.h"
-#include "platform/time/Clock.h"
-#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct Game {
-    Game() {
-        window.Timer6.SetEnabled(false);
-        window.Timer7.SetEnabled(false);
-        window.ShowGameControls();
-        window.HideStartControls();
-        window.show();
-    }
-    platform::VirtualScheduler scheduler;
-    platform::RecordingMessageBoxes messages;
-    // From noon on, one millisecond later at every reading, so the draws vary.
-    platform::ManualClock clock{12 * 3600 * 1000, 1};
-    TRoulette window{Services{scheduler, messages, clock}};
+struct Game : BenchGame {
+    Game() : BenchGame(1) { ShowGameScreen(); }
 };
 
 // The history columns grow by a row per draw; a long run is cut back now and
