@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -27,6 +28,10 @@ constexpr int KeptRows = 128;
 constexpr int MostRows = 2 * KeptRows;
 // A batch of rows comes back when the view comes this near the document's start.
 constexpr int NearStart = KeptRows / 2;
+// Rows added while the keyboard is elsewhere are told at most this often, all
+// since the last time as one insertion: the random numbers add a row every
+// 400 ms, and each report costs a listening screen reader a round of questions.
+constexpr qint64 ReportIntervalMs = 2000;
 
 // Gives a context-menu action a new meaning.
 template <typename Slot> void Redirect(QAction& action, QObject* receiver, Slot slot) {
@@ -90,13 +95,15 @@ void Memo::NoteAddedRow(const QString& row) {
         return;
     }
     rowsToReport_.append(row);
-    if (!std::exchange(reportPending_, true)) {
-        QMetaObject::invokeMethod(
-            this, [this] { ReportAddedRows(); }, Qt::QueuedConnection);
+    if (std::exchange(reportPending_, true)) {
+        return;
     }
+    const qint64 wait =
+        sinceReport_.isValid() ? std::max<qint64>(0, ReportIntervalMs - sinceReport_.elapsed()) : 0;
+    QTimer::singleShot(wait, this, [this] { ReportAddedRows(); });
 }
 
-// The rows of one turn as one insertion at the end of the text; a row that
+// The rows added since the last report as one insertion at the end of the text; a row that
 // shows nothing (a filler of the history) is no news.
 void Memo::ReportAddedRows() {
     reportPending_ = false;
@@ -119,6 +126,7 @@ void Memo::ReportAddedRows() {
     }
     QAccessibleTextInsertEvent inserted(this, position, added);
     QAccessible::updateAccessibility(&inserted);
+    sinceReport_.start();
 }
 
 void Memo::Clear() {
@@ -126,6 +134,7 @@ void Memo::Clear() {
     heldAnchor_.reset();
     heldPosition_.reset();
     hasLines_ = false;
+    rowsToReport_.clear(); // a cleared column has nothing new to tell
     clear();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/RowStore.h"
 #include "platform/WidgetLooks.h"
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <optional>
@@ -47,7 +48,8 @@ public:
     void ReplaceText(int from, int to, const QString& text);
 
     // While the game adds rows and the keyboard is elsewhere, the memo tells
-    // a screen reader of them itself, once a turn (see accessibility/AccessibleEvents.h).
+    // a screen reader of them itself, at most once in two seconds (see
+    // accessibility/AccessibleEvents.h).
     bool ReportsOwnRows() const { return appending_ && !hasFocus(); }
 
 protected:
@@ -98,8 +100,9 @@ private:
     bool hasLines_ = false;
     bool reshaping_ = false;
     bool appending_ = false;
-    QStringList rowsToReport_; // added this turn, while the keyboard was elsewhere
+    QStringList rowsToReport_; // added since the last report, while the keyboard was elsewhere
     bool reportPending_ = false;
+    QElapsedTimer sinceReport_;
     // Where the document changed since its rows were last held to their length.
     std::optional<std::pair<int, int>> changed_;
 };

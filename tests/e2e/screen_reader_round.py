@@ -265,7 +265,7 @@ def play():
         shown = str(number) if name == column else ""
         check(row == shown, f"{number} drawn: the last row of {name!r} reads {row!r}, not {shown!r}")
 
-    step("the random numbers: the history tells of each draw once, and nothing else is told")
+    step("the random numbers: each history column tells of its new rows at most once in two seconds, and nothing else")
     history = ("Red numbers", "Zeros", "Black numbers")
     told = []
 
@@ -279,14 +279,21 @@ def play():
     zeros = find_one(client, pyatspi.ROLE_TEXT, "Zeros")
     rows_before = len(text_of(zeros).split("\n"))
     del told[:]
+    created = time.monotonic()
     do(find_one(frame, pyatspi.ROLE_MENU_ITEM, "Create"), "Press")
     pump(4.0)
     do(find_one(frame, pyatspi.ROLE_MENU_ITEM, "Stop"), "Press")
-    pump(1.0)
+    pump(2.5)
+    seconds = time.monotonic() - created
     draws = len(text_of(zeros).split("\n")) - rows_before
     check(draws >= 5, f"the random numbers drew {draws} numbers in 4 s")
     changes = [name for kind, name in told if kind.startswith("object:text-changed") and name in history]
     check(0 < len(changes) <= draws, f"{draws} draws told {len(changes)} changes of the history")
+    # A column tells of its new rows at once, then at most once in two seconds.
+    most = int(seconds / 2) + 1
+    for name in history:
+        told_of = changes.count(name)
+        check(told_of <= most, f"{name!r} told of its rows {told_of} times in {seconds:.1f} s")
     others = [(kind, name) for kind, name in told if not kind.startswith("object:text-changed")]
     check(not others, f"the random numbers told {len(others)} other events, as {others[:3]}")
 
