@@ -86,6 +86,8 @@ private:
     // Where the pie goes, worked out on the first paint after the panel's
     // size, title or labels change, so that its marks keep clear of them.
     const PieGeometry& Layout();
+    // Whether the panel lies in its window's view (a panel beyond the edge does not).
+    bool InView() const;
 
     QColor background_;
     QString title_;
@@ -93,8 +95,6 @@ private:
     QFont markFont_;
     std::vector<PanelLabel> labels_;
     PieSeries series_;
-    bool InView() const;
-
     bool outlined_ = true;
     std::optional<PieGeometry> layout_;
     bool describedOutOfView_ = false; // slices changed while out of view, not yet reported

@@ -94,7 +94,9 @@ void Memo::NoteAddedRow(const QString& row) {
     if (!QAccessible::isActive() || hasFocus()) {
         return;
     }
-    rowsToReport_.append(row);
+    ++rowsToReport_;
+    // A row that shows nothing (a filler of the history) is no news.
+    rowsShowAnything_ = rowsShowAnything_ || !row.isEmpty();
     if (std::exchange(reportPending_, true)) {
         return;
     }
@@ -103,16 +105,15 @@ void Memo::NoteAddedRow(const QString& row) {
     QTimer::singleShot(wait, this, [this] { ReportAddedRows(); });
 }
 
-// The rows added since the last report as one insertion at the end of the text; a row that
-// shows nothing (a filler of the history) is no news.
+// The rows added since the last report as one insertion at the end of the text.
 void Memo::ReportAddedRows() {
     reportPending_ = false;
-    const QStringList rows = std::exchange(rowsToReport_, {});
-    if (!QAccessible::isActive() || std::ranges::all_of(rows, &QString::isEmpty)) {
+    const int rows = std::exchange(rowsToReport_, 0);
+    if (!std::exchange(rowsShowAnything_, false) || !QAccessible::isActive()) {
         return;
     }
     QTextBlock first = document()->lastBlock();
-    for (qsizetype row = 1; row < rows.size() && first.previous().isValid(); ++row) {
+    for (int row = 1; row < rows && first.previous().isValid(); ++row) {
         first = first.previous();
     }
     int position = first.position();
@@ -134,7 +135,9 @@ void Memo::Clear() {
     heldAnchor_.reset();
     heldPosition_.reset();
     hasLines_ = false;
-    rowsToReport_.clear(); // a cleared column has nothing new to tell
+    // A cleared column has nothing new to tell.
+    rowsToReport_ = 0;
+    rowsShowAnything_ = false;
     clear();
 }
 

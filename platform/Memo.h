@@ -100,7 +100,8 @@ private:
     bool hasLines_ = false;
     bool reshaping_ = false;
     bool appending_ = false;
-    QStringList rowsToReport_; // added since the last report, while the keyboard was elsewhere
+    int rowsToReport_ = 0;          // added since the last report, while the keyboard was elsewhere
+    bool rowsShowAnything_ = false; // and whether one of them shows anything
     bool reportPending_ = false;
     QElapsedTimer sinceReport_;
     // Where the document changed since its rows were last held to their length.

@@ -147,8 +147,7 @@ void AccessibleSurface::ReportFocus(std::size_t item) {
         return;
     }
     if (QAccessibleInterface* focus = ItemInterface(int(item))) {
-        QAccessibleEvent event(focus, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
+        Send(QAccessibleEvent(focus, QAccessible::Focus));
     }
 }
 
