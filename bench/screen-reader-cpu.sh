@@ -56,7 +56,7 @@ measure() {
     sleep 0.5
     xdotool type --delay 50 Ada
     xdotool mousemove --window "$window" 340 $((menu_bar + 147)) click 1 # lblNew 312,136,57,22
-    until_within 5 test -s index.txt || { echo "no player started" >&2; return 1; }
+    wait_until 5 test -s index.txt || { echo "no player started" >&2; return 1; }
     sleep 0.5
     hold_alt
     keys Right Down Down Down Right Return # Statistics > Random Numbers > Create

@@ -3,16 +3,7 @@
 # end-to-end tests, the README pictures and the long memory run; `pid` must
 # hold the program's process.
 
-# Runs a test until it passes, at most the given seconds.
-wait_until() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
-}
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/private-desktop.sh" # wait_until
 
 # Waits for the program's main window; sets main, menu_bar, and origin_x and
 # origin_y, the screen point of the client area's top left (the form is 644

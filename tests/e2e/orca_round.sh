@@ -59,7 +59,7 @@ press() {
     *) xdotool key "$keys" ;;
     esac
     presses=$((presses + 1))
-    until_within "$seconds" said_since "$before" "$expect" || fail "after $keys Orca did not say /$expect/"
+    wait_until "$seconds" said_since "$before" "$expect" || fail "after $keys Orca did not say /$expect/"
     last_said=$(spoken | tail -n +$((before + 1)) | grep -E -- "$expect" | tail -n 1)
 }
 
@@ -71,7 +71,7 @@ game=$!
 window=$(timeout 15 xdotool search --sync --onlyvisible --pid "$game" --name '^Roulette$' | head -n 1) ||
     fail "no window titled Roulette appeared"
 xdotool windowactivate --sync "$window"
-until_within 15 said_since 0 'Roulette frame' || fail "Orca did not meet the game's window"
+wait_until 15 said_since 0 'Roulette frame' || fail "Orca did not meet the game's window"
 
 step "Start > New through the menu, a name"
 press alt '^Start'
@@ -79,12 +79,12 @@ press Down '^New'
 press Return 'Player name'
 typed=$(spoken_count)
 xdotool type --delay 60 "Ada"
-until_within 5 said_since "$typed" '^a ' || fail "Orca did not echo the name typed"
+wait_until 5 said_since "$typed" '^a ' || fail "Orca did not echo the name typed"
 
 step "the flat review of the name entry: the table lies hidden under the start picture"
 log_before=$(wc -l <"$orca_log")
 press KP_Home '.'
-until_within 10 logged_since "$log_before" 'FLAT REVIEW: [0-9]+ on-screen objects' || fail "Orca made no flat review"
+wait_until 10 logged_since "$log_before" 'FLAT REVIEW: [0-9]+ on-screen objects' || fail "Orca made no flat review"
 
 step "Return starts the player; the table takes the keyboard"
 press Return 'Bet on 0 push button'
@@ -131,7 +131,7 @@ fi
 step "the flat review of the game screen finds the table"
 log_before=$(wc -l <"$orca_log")
 xdotool key KP_Home
-until_within 10 logged_since "$log_before" 'FLAT REVIEW: [0-9]+ on-screen objects' || fail "Orca made no flat review"
+wait_until 10 logged_since "$log_before" 'FLAT REVIEW: [0-9]+ on-screen objects' || fail "Orca made no flat review"
 objects=$(tail -n +"$log_before" "$orca_log" | grep -aEo 'FLAT REVIEW: [0-9]+ on-screen objects' | tail -n 1 |
     grep -o '[0-9]*')
 hidden=$(tail -n +"$game_screen" "$orca_log" | grep -ao '\[push button | Bet on [^]]*\] is not showing and visible' |

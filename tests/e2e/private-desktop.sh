@@ -3,6 +3,7 @@
 #   require_tools TOOL...          fails the test, naming a missing tool
 #   in_private_display ARGS...     runs the script again in a private X server
 #   in_private_session ARGS...     runs it again on a private D-Bus session
+#   wait_until SECONDS TEST...     runs a test until it passes, at most so long
 # The two re-runs happen once each: the variables they export tell the script,
 # run again, that it is there already.
 e2e_dir=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
@@ -11,6 +12,15 @@ require_tools() {
     local tool
     for tool in "$@"; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }
+    done
+}
+
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
     done
 }
 

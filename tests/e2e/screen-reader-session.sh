@@ -15,16 +15,6 @@ require_session_tools() {
     require_tools xdotool xprop dbus-send openbox speech-dispatcher orca /usr/libexec/at-spi-bus-launcher
 }
 
-# Runs a test until it passes, at most the given seconds (tenths of a second apart).
-until_within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
 a11y_bus_up() {
     dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
@@ -35,11 +25,11 @@ start_desktop() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     session_pids+=($!)
     disown
-    until_within 20 a11y_bus_up || { echo "FAIL: the accessibility bus did not come up"; return 1; }
+    wait_until 20 a11y_bus_up || { echo "FAIL: the accessibility bus did not come up"; return 1; }
     openbox >/dev/null 2>&1 &
     session_pids+=($!)
     disown
-    until_within 20 window_manager_up || { echo "FAIL: the window manager did not come up"; return 1; }
+    wait_until 20 window_manager_up || { echo "FAIL: the window manager did not come up"; return 1; }
 }
 
 # A window manager names itself on the root window once it manages windows.
@@ -64,7 +54,7 @@ start_orca() {
         >/dev/null 2>&1 &
     session_pids+=($!)
     disown
-    until_within 20 test -S "$work/speech.sock" || { echo "FAIL: the speech server did not start"; return 1; }
+    wait_until 20 test -S "$work/speech.sock" || { echo "FAIL: the speech server did not start"; return 1; }
     orca_log="$work/orca.log"
     local debug=(--debug-file "$orca_log")
     [[ ${1:-} == plain ]] && debug=()
@@ -75,7 +65,7 @@ start_orca() {
     if [[ ${1:-} == plain ]]; then
         sleep 10
     else
-        until_within 30 said_since 0 'Screen reader on' || { echo "FAIL: Orca did not start"; return 1; }
+        wait_until 30 said_since 0 'Screen reader on' || { echo "FAIL: Orca did not start"; return 1; }
     fi
 }
 
