@@ -3,12 +3,10 @@
 #include "app/TextContexts.h"
 
 #include <algorithm>
+#include <cctype>
+#include <ranges>
 
 namespace {
-
-bool Given(const std::vector<std::string>& toolkitArguments, const std::string& option) {
-    return std::ranges::find(toolkitArguments, option) != toolkitArguments.end();
-}
 
 // The value given to an option of Qt's, which follows it as an argument of its own.
 std::optional<std::string> ValueOf(const std::vector<std::string>& toolkitArguments,
@@ -20,102 +18,134 @@ std::optional<std::string> ValueOf(const std::vector<std::string>& toolkitArgume
     return *std::next(found);
 }
 
-enum class Kind { X, Wayland };
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
 
-// The platforms Qt tries, in its order: those chosen ("wayland;xcb",
-// "xcb:option"), else Wayland where a Wayland session is named, then X. None
-// when a platform is chosen that is neither.
-std::optional<std::vector<Kind>> Platforms(const std::vector<std::string>& toolkitArguments,
-                                           const ReadVariable& variable) {
-    std::string chosen = ValueOf(toolkitArguments, "-platform").value_or(variable("QT_QPA_PLATFORM"));
-    if (chosen.empty()) {
-        const bool waylandFirst =
-            !variable("WAYLAND_DISPLAY").empty() || variable("XDG_SESSION_TYPE") == "wayland";
-        // Wayland is tried after X too: a compositor that answers is reason enough to let Qt look.
-        return waylandFirst ? std::vector{Kind::Wayland, Kind::X} : std::vector{Kind::X, Kind::Wayland};
-    }
-    std::vector<Kind> platforms;
-    std::size_t start = 0;
-    while (start <= chosen.size()) {
-        const std::size_t end = std::min(chosen.find(';', start), chosen.size());
-        const std::string entry = chosen.substr(start, end - start);
-        const std::string name = entry.substr(0, entry.find(':'));
-        if (name == "xcb") {
-            platforms.push_back(Kind::X);
-        } else if (name.starts_with("wayland")) {
-            platforms.push_back(Kind::Wayland);
-        } else {
-            return std::nullopt;
+// The platforms chosen, by name without their options ("xcb:nograb" is xcb),
+// in the order Qt tries them; none where none is chosen. Qt reads the names
+// without regard to case.
+std::vector<std::string> ChosenPlatforms(const std::vector<std::string>& toolkitArguments,
+                                         const ReadVariable& variable) {
+    const std::string chosen = ValueOf(toolkitArguments, "-platform").value_or(variable("QT_QPA_PLATFORM"));
+    std::vector<std::string> names;
+    for (const auto entry : std::views::split(chosen, ';')) {
+        std::string name(entry.begin(), std::ranges::find(entry, ':'));
+        if (!name.empty()) {
+            names.push_back(Lower(std::move(name)));
         }
-        start = end + 1;
     }
-    return platforms;
+    return names;
+}
+
+bool Installed(const std::vector<std::string>& installed, const std::string& name) {
+    return std::ranges::any_of(installed, [&name](const std::string& key) { return Lower(key) == name; });
+}
+
+enum class Kind { X, Wayland, Other };
+
+Kind KindOf(const std::string& platform) {
+    if (platform == "xcb") {
+        return Kind::X;
+    }
+    return platform.starts_with("wayland") ? Kind::Wayland : Kind::Other;
 }
 
 struct Display {
     std::string name; // as the player named it; empty when not named
     bool answers;
+    std::string refusal;
 };
 
-Display XDisplay(const std::vector<std::string>& toolkitArguments, const ReadVariable& variable,
-                 const DisplayProbes& probes) {
-    const std::string name = ValueOf(toolkitArguments, "-display").value_or(variable("DISPLAY"));
-    return {name, !name.empty() && probes.xServerAnswers(name)};
+Display XDisplay(const std::vector<std::string>& toolkitArguments, const Desktop& desktop) {
+    const std::string name = ValueOf(toolkitArguments, "-display").value_or(desktop.variable("DISPLAY"));
+    if (name.empty()) {
+        return {name, false, {}};
+    }
+    const Desktop::XAnswer answer = desktop.xServerAnswers(name);
+    return {name, answer.taken, answer.refusal};
 }
 
-// A Wayland client reaches the compositor at $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY
-// (wayland-0 when that is not set), or at the path WAYLAND_DISPLAY names.
-Display WaylandDisplay(const ReadVariable& variable, const DisplayProbes& probes) {
-    if (!variable("WAYLAND_SOCKET").empty()) {
-        return {"", true};
+Display WaylandDisplay(const Desktop& desktop) {
+    if (!desktop.variable("WAYLAND_SOCKET").empty()) {
+        return {"", true, {}};
     }
-    const std::string name = variable("WAYLAND_DISPLAY");
-    const std::string socket = name.empty() ? "wayland-0" : name;
-    const std::string runtime = variable("XDG_RUNTIME_DIR");
-    if (socket.starts_with('/')) {
-        return {name, probes.compositorAnswers(socket)};
+    // Without a runtime folder the client library finds no socket but one
+    // named by its path, and says so on standard error: it is not asked.
+    const std::string name = desktop.variable("WAYLAND_DISPLAY");
+    const bool reachable = name.starts_with('/') || desktop.variable("XDG_RUNTIME_DIR").starts_with('/');
+    return {name, reachable && desktop.compositorAnswers(), {}};
+}
+
+std::string Joined(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string joined;
+    for (const std::string& part : parts) {
+        joined += (joined.empty() ? "" : separator) + part;
     }
-    return {name, !runtime.empty() && probes.compositorAnswers(runtime + "/" + socket)};
+    return joined;
+}
+
+QString Local(const std::string& text) {
+    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
 
-bool NoDisplayFound(const std::vector<std::string>& toolkitArguments, const ReadVariable& variable,
-                    const PathExists& exists) {
-    if (Given(toolkitArguments, "-platform") || !variable("QT_QPA_PLATFORM").empty()) {
-        return false;
-    }
-    if (Given(toolkitArguments, "-display")) {
-        return false;
-    }
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}) {
-        if (!variable(name).empty()) {
-            return false;
+std::optional<NoWindow> WhyNoWindow(const std::vector<std::string>& toolkitArguments,
+                                    const Desktop& desktop) {
+    std::vector<Kind> kinds;
+    const std::vector<std::string> chosen = ChosenPlatforms(toolkitArguments, desktop.variable);
+    if (chosen.empty()) {
+        const bool waylandFirst =
+            !desktop.variable("WAYLAND_DISPLAY").empty() || desktop.variable("XDG_SESSION_TYPE") == "wayland";
+        // Wayland is tried after X too: a compositor that answers is reason enough to let Qt look.
+        kinds = waylandFirst ? std::vector{Kind::Wayland, Kind::X} : std::vector{Kind::X, Kind::Wayland};
+    } else {
+        const std::string folder = ValueOf(toolkitArguments, "-platformpluginpath")
+                                       .value_or(desktop.variable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+        const std::vector<std::string> installed = desktop.installedPlatforms(folder);
+        // Qt passes over a platform it has no plugin for.
+        for (const std::string& platform : chosen | std::views::filter([&installed](const std::string& name) {
+                                               return Installed(installed, name);
+                                           })) {
+            if (KindOf(platform) == Kind::Other) {
+                return std::nullopt;
+            }
+            kinds.push_back(KindOf(platform));
+        }
+        if (kinds.empty()) {
+            return PlatformMissing{Joined(chosen, ";"), installed};
         }
     }
-    // Where WAYLAND_DISPLAY is not set, a Wayland client connects to this socket.
-    const std::string runtime = variable("XDG_RUNTIME_DIR");
-    return runtime.empty() || !exists(runtime + "/wayland-0");
-}
-
-std::optional<std::string> UnansweredDisplay(const std::vector<std::string>& toolkitArguments,
-                                             const ReadVariable& variable, const DisplayProbes& probes) {
-    const auto platforms = Platforms(toolkitArguments, variable);
-    if (!platforms) {
-        return std::nullopt;
-    }
-    std::optional<std::string> named;
-    for (const Kind kind : *platforms) {
+    std::optional<Display> named;
+    for (const Kind kind : kinds) {
         const Display display =
-            kind == Kind::X ? XDisplay(toolkitArguments, variable, probes) : WaylandDisplay(variable, probes);
+            kind == Kind::X ? XDisplay(toolkitArguments, desktop) : WaylandDisplay(desktop);
         if (display.answers) {
             return std::nullopt;
         }
         if (!named && !display.name.empty()) {
-            named = display.name;
+            named = display;
         }
     }
-    return named.value_or("");
+    if (!named) {
+        return NoDisplay{};
+    }
+    return DisplayUnanswered{named->name, named->refusal};
+}
+
+std::string NoWindowText(const NoWindow& why) {
+    struct Text {
+        std::string operator()(const NoDisplay&) const { return NoDisplayText(); }
+        std::string operator()(const DisplayUnanswered& d) const {
+            return CannotOpenDisplayText(d.display, d.refusal);
+        }
+        std::string operator()(const PlatformMissing& p) const {
+            return PlatformMissingText(p.platform, p.installed);
+        }
+    };
+    return std::visit(Text{}, why);
 }
 
 std::string NoDisplayText() {
@@ -127,11 +157,29 @@ std::string NoDisplayText() {
            "\n";
 }
 
-std::string CannotOpenDisplayText(const std::string& display) {
+std::string CannotOpenDisplayText(const std::string& display, const std::string& refusal) {
+    if (refusal.empty()) {
+        return "roulette: " +
+               //: %1 is the display's name, as DISPLAY or WAYLAND_DISPLAY gives it.
+               texts::CommandLine::tr("cannot open display %1").arg(Local(display)).toStdString() + "\n";
+    }
     return "roulette: " +
-           //: %1 is the display's name, as DISPLAY or WAYLAND_DISPLAY gives it.
-           texts::CommandLine::tr("cannot open display %1")
-               .arg(QString::fromLocal8Bit(display.data(), qsizetype(display.size())))
+           //: %1 is the display's name, as DISPLAY gives it; %2 is what its X server said when it
+           //: refused the game, in the server's own words (often English), such as "Authorization
+           //: required, but no authorization protocol specified".
+           texts::CommandLine::tr("cannot open display %1: %2")
+               .arg(Local(display), Local(refusal))
+               .toStdString() +
+           "\n";
+}
+
+std::string PlatformMissingText(const std::string& platform, const std::vector<std::string>& installed) {
+    return "roulette: " +
+           //: %1 is the name of a window platform of Qt's, as -platform or QT_QPA_PLATFORM chose it
+           //: ("nosuch"); %2 lists the names of those installed ("offscreen, wayland, xcb"). The names
+           //: stay as they are.
+           texts::CommandLine::tr("the platform %1 is not installed; installed are: %2")
+               .arg(Local(platform), Local(Joined(installed, ", ")))
                .toStdString() +
            "\n";
 }

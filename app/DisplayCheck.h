@@ -3,46 +3,69 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
-// Whether the game has a display to open its window on. Left to find out by
-// itself, Qt aborts where there is none, with a long message about
-// reinstalling the application; the game says instead what it looked at.
+// Whether the game has a platform and a display to open its window on. Left
+// to find out by itself, Qt aborts where it has neither, with a long message
+// about reinstalling the application; the game says instead, in one line,
+// what it looked at.
 
 // The value of an environment variable, empty when it is not set.
 using ReadVariable = std::function<std::string(const char* name)>;
-using PathExists = std::function<bool(const std::string& path)>;
 
-// True when nothing names a display: no -display among Qt's arguments, and
-// neither DISPLAY nor WAYLAND_DISPLAY (nor WAYLAND_SOCKET, nor the Wayland
-// socket that is found without them, wayland-0 in XDG_RUNTIME_DIR). Never
-// true where a platform was chosen (-platform, QT_QPA_PLATFORM): that one may
-// need no display (offscreen) and is left to say for itself what it lacks.
-bool NoDisplayFound(const std::vector<std::string>& toolkitArguments, const ReadVariable& variable,
-                    const PathExists& exists);
-
-// Whether something answers where a display is reached: an X server at a
-// display name (":0", "host:1.0"), a Wayland compositor at a socket's path.
-struct DisplayProbes {
-    std::function<bool(const std::string& display)> xServerAnswers;
-    std::function<bool(const std::string& path)> compositorAnswers;
+// What the check asks of the desktop, through the libraries Qt itself uses.
+struct Desktop {
+    ReadVariable variable;
+    // Whether an X server takes a client at the display, authorization and
+    // all; where it refuses one, what it says (empty where nothing answers).
+    struct XAnswer {
+        bool taken;
+        std::string refusal;
+    };
+    std::function<XAnswer(const std::string& display)> xServerAnswers;
+    // Whether a Wayland compositor takes a client where WAYLAND_DISPLAY and
+    // XDG_RUNTIME_DIR say it listens. Never asked while WAYLAND_SOCKET hands
+    // a connection over: asking would use it up before Qt could.
+    std::function<bool()> compositorAnswers;
+    // The names of the platforms Qt has plugins for, also in the folder given
+    // (by -platformpluginpath or QT_QPA_PLATFORM_PLUGIN_PATH; may be empty).
+    std::function<std::vector<std::string>(const std::string& pluginFolder)> installedPlatforms;
 };
 
-// Where displays are named but none answers, Qt aborts with the same long
-// message. This tries each display Qt may open the window on, as Qt would
-// reach it: the X display of -display or DISPLAY; the Wayland socket of
-// WAYLAND_DISPLAY, or wayland-0, in XDG_RUNTIME_DIR (or the path it names).
-// Where a platform is chosen, only its own displays count. When none of them
-// answers: the name to report, the first named in the order Qt tries them
-// (Wayland first where WAYLAND_DISPLAY is set), or empty when none was named.
-// Nothing when one answers, a Wayland socket was handed over (WAYLAND_SOCKET),
-// or a platform was chosen that needs no display of these two kinds.
-std::optional<std::string> UnansweredDisplay(const std::vector<std::string>& toolkitArguments,
-                                             const ReadVariable& variable, const DisplayProbes& probes);
+// Why the window cannot be opened: no display is named at all; the display
+// named does not answer (or its server refuses the game, and says why); no
+// plugin is installed for the platform chosen.
+struct NoDisplay {
+    bool operator==(const NoDisplay&) const = default;
+};
+struct DisplayUnanswered {
+    std::string display;
+    std::string refusal;
+    bool operator==(const DisplayUnanswered&) const = default;
+};
+struct PlatformMissing {
+    std::string platform;
+    std::vector<std::string> installed;
+    bool operator==(const PlatformMissing&) const = default;
+};
+using NoWindow = std::variant<NoDisplay, DisplayUnanswered, PlatformMissing>;
 
-// The line for standard error when no display is found, in the language of
-// the translation installed in the application.
+// Tries what Qt will try, in its order, before Qt is asked: the platforms
+// chosen (-platform, QT_QPA_PLATFORM; "wayland;xcb", "xcb:option"), or else
+// Wayland and X, Wayland first where a Wayland session is named. A display
+// of X (-display, DISPLAY) or of Wayland (WAYLAND_DISPLAY, its default
+// socket) counts where one of them answers. Nothing when one answers, when a
+// Wayland connection is handed over (WAYLAND_SOCKET), or when an installed
+// platform of another kind is chosen (offscreen, say), which is left to say
+// for itself what it lacks.
+std::optional<NoWindow> WhyNoWindow(const std::vector<std::string>& toolkitArguments, const Desktop& desktop);
+
+// The line for standard error, in the language of the translation installed
+// in the application.
+std::string NoWindowText(const NoWindow& why);
+
+// The lines of each cause.
 std::string NoDisplayText();
-
-// The line for standard error when the display named does not answer.
-std::string CannotOpenDisplayText(const std::string& display);
+std::string CannotOpenDisplayText(const std::string& display, const std::string& refusal = {});
+std::string PlatformMissingText(const std::string& platform, const std::vector<std::string>& installed);

@@ -1,7 +1,7 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/Desktop.h"
 #include "app/DisplayCheck.h"
-#include "app/DisplaySockets.h"
 #include "app/Translation.h"
 #include "app/Unit1.h"
 #include "platform/Fonts.h"
@@ -13,8 +13,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -61,10 +59,10 @@ int Print(std::ostream& stream, const std::string& text, int exitCode) {
     return stream ? exitCode : 1;
 }
 
-// Answers --help, --version, refused arguments or the lack of a display in
-// the desktop's language, with an application object for the translation but
-// no window. A display named that does not answer is said by its name.
-int Answer(int& argc, char** argv, const CommandLine& command, const std::string& unanswered = {}) {
+// Answers --help, --version, refused arguments or why no window can be
+// opened, in the desktop's language, with an application object for the
+// translation but no window.
+int Answer(int& argc, char** argv, const CommandLine& command, const std::optional<NoWindow>& noWindow) {
     const QCoreApplication app(argc, argv);
     const Translation translation(GameLanguage(QLocale::system().uiLanguages()));
     switch (command.action) {
@@ -77,24 +75,7 @@ int Answer(int& argc, char** argv, const CommandLine& command, const std::string
     case CommandLine::Action::Play:
         break;
     }
-    return Print(std::cerr, unanswered.empty() ? NoDisplayText() : CannotOpenDisplayText(unanswered), 1);
-}
-
-// Why the window cannot be opened, found before Qt is asked: nothing when a
-// display may take it; else the display named that does not answer, or
-// empty when none is named.
-std::optional<std::string> NoWindowDisplay(const std::vector<std::string>& toolkitArguments) {
-    const auto variable = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value ? value : "");
-    };
-    const auto exists = [](const std::string& path) {
-        std::error_code ignored;
-        return std::filesystem::exists(path, ignored);
-    };
-    if (NoDisplayFound(toolkitArguments, variable, exists))
-        return std::string();
-    return UnansweredDisplay(toolkitArguments, variable, {XServerAnswers, UnixSocketAnswers});
+    return Print(std::cerr, NoWindowText(noWindow.value()), 1);
 }
 
 } // namespace
@@ -104,9 +85,8 @@ std::optional<std::string> NoWindowDisplay(const std::vector<std::string>& toolk
 int main(int argc, char** argv) {
     CommandLine command = ParseCommandLine({argv, argv + argc});
     if (command.action != CommandLine::Action::Play)
-        return Answer(argc, argv, command);
-    const std::optional<std::string> unanswered = NoWindowDisplay(command.toolkitArguments);
-    if (!unanswered)
-        return Play(std::move(command.toolkitArguments));
-    return Answer(argc, argv, command, *unanswered);
+        return Answer(argc, argv, command, std::nullopt);
+    if (const std::optional<NoWindow> noWindow = WhyNoWindow(command.toolkitArguments, TheDesktop()))
+        return Answer(argc, argv, command, noWindow);
+    return Play(std::move(command.toolkitArguments));
 }

@@ -30,6 +30,21 @@ QString ShortRows(qsizetype size) {
     return rows;
 }
 
+// As many full rows as a paste may bring in, each of "7"s, every one followed
+// by `end`: a line feed, or another character the text document ends a row
+// at. Where `end` is not taken for a row's end, each row is 256 characters long.
+QString FullRows(QChar end) {
+    QString row;
+    for (int i = 0; i < 128; ++i) {
+        row += QStringLiteral("7") + end;
+    }
+    QString rows;
+    for (int i = 0; i < 4096; ++i) {
+        rows += row + u'\n';
+    }
+    return rows;
+}
+
 enum class Way { Paste, Assistive };
 
 // Each time the text replaces what the last time brought in.
@@ -75,7 +90,17 @@ void BM_AssistiveShortRows10MB(benchmark::State& state) {
     BringIn(state, ShortRows(TenMegabytes), Way::Assistive);
 }
 
+void BM_PasteFullRowsOfLineFeeds(benchmark::State& state) {
+    BringIn(state, FullRows(u'\n'), Way::Paste);
+}
+// U+FDD0, which the text document takes for the start of a frame, ends a row too.
+void BM_PasteFullRowsOfFDD0(benchmark::State& state) {
+    BringIn(state, FullRows(QChar(0xFDD0)), Way::Paste);
+}
+
 BENCHMARK(BM_PasteTenShortRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteFullRowsOfLineFeeds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteFullRowsOfFDD0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteOneRow10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteShortRows10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssistiveOneRow10MB)->Unit(benchmark::kMillisecond);

@@ -19,16 +19,6 @@ void ShowDrawnNumber(TRoulette& window, std::int32_t number) {
     AppendHistoryRow(*window.memLines, *window.MemLines2, *window.MemLines3, number);
 }
 
-// Pays every field that won, each its own stake times its factor.
-void PayWinningFields(TRoulette& window) {
-    for (std::size_t field = 0; field < FieldCount; ++field) {
-        const std::int32_t factor = PayoutFactor(window.GameState, static_cast<BetField>(field));
-        if (factor != 0) {
-            window.PayOut(window.GameState.Stakes.at(field), factor);
-        }
-    }
-}
-
 // The markers of the numbers (Shape6 to Shape41), then of the zero and the
 // outside bets (Shape44 to Shape56); the spare Shape42 and Shape43 stay as they are.
 void HideBetMarkers(TRoulette& window) {
@@ -50,9 +40,8 @@ void TRoulette::SettleRound() {
     if (layout::IsNumber(GameState.DrawnNumber)) {
         ShowDrawnNumber(*this, GameState.DrawnNumber);
     }
-    PayWinningFields(*this);
-
-    ClearTable(*this);
+    SettleStakes(GameState, [this](std::int32_t stake, std::int32_t factor) { PayOut(stake, factor); });
+    HideBetMarkers(*this);
     // Clears the chip choice; a spin in progress runs on to its own end.
     buff->Check();
 }

@@ -1,6 +1,7 @@
 #include "platform/EditLimits.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -17,7 +18,11 @@ QStringView Cut(QStringView row, qsizetype room) {
 } // namespace
 
 bool EndsRow(QChar c) {
-    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+    // The characters QTextCursor::insertText starts a new block at: the
+    // document's own separators (paragraph, start and end of a frame) and
+    // the line ends of plain text.
+    constexpr std::array<char16_t, 5> Ends{u'\n', u'\r', QChar::ParagraphSeparator, 0xFDD0, 0xFDD1};
+    return std::ranges::find(Ends, c.unicode()) != Ends.end();
 }
 
 QString FitEdit(QStringView text, qsizetype before, qsizetype after) {

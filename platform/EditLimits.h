@@ -19,12 +19,14 @@ inline constexpr qsizetype MaxEditRows = 4096;
 
 // The part of `text` an edit may bring in where `before` characters of the
 // row stand before the edit and `after` characters after it: the text's rows
-// (split at CR LF, CR, LF and paragraph separators, joined again by LF) up
+// (split wherever EndsRow says, CR LF as one, joined again by LF) up
 // to MaxEditRows, each cut so that, with what stands beside it, its row stays
 // within MaxRowLength.
 QString FitEdit(QStringView text, qsizetype before, qsizetype after);
 
-// Whether a character ends a row when it is put into a text document.
+// Whether a character ends a row when it is put into a text document: LF,
+// CR, the paragraph separator U+2029, and U+FDD0 and U+FDD1, which the
+// document takes for the start and the end of a frame.
 bool EndsRow(QChar c);
 
 } // namespace platform

@@ -1,81 +1,19 @@
-// Whether the game finds a display to open its window on, before Qt is asked.
+// Why no window can be opened, found before Qt is asked: the platform and the
+// displays Qt would try, in its order. Real servers are asked in the
+// end-to-end tests (command_line.sh).
 
 #include "app/DisplayCheck.h"
-#include "app/DisplaySockets.h"
 
-#include <QTemporaryDir>
 #include <cctype>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
-#include <netinet/in.h>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-struct DisplayCase {
-    const char* what;
-    std::vector<std::string> arguments; // Qt's, after the program path
-    std::map<std::string, std::string> variables;
-    std::set<std::string> paths; // the files that exist
-    bool noDisplay;
-
-    friend void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.what; }
-};
-
-class NoDisplay : public ::testing::TestWithParam<DisplayCase> {};
-
-TEST_P(NoDisplay, OnlyWhereNothingNamesOneAndNoPlatformWasChosen) {
-    const DisplayCase& c = GetParam();
-    std::vector<std::string> arguments{"roulette"};
-    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    const auto variable = [&c](const char* name) {
-        const auto found = c.variables.find(name);
-        return found == c.variables.end() ? std::string() : found->second;
-    };
-    const auto exists = [&c](const std::string& path) { return c.paths.contains(path); };
-    EXPECT_EQ(NoDisplayFound(arguments, variable, exists), c.noDisplay) << c.what;
-}
-
-const std::string kRuntime = "/run/user/1000";
-
-INSTANTIATE_TEST_SUITE_P(
-    Environments, NoDisplay,
-    ::testing::Values(
-        DisplayCase{"nothing at all", {}, {}, {}, true},
-        DisplayCase{"an X display", {}, {{"DISPLAY", ":0"}}, {}, false},
-        DisplayCase{"a Wayland display", {}, {{"WAYLAND_DISPLAY", "wayland-1"}}, {}, false},
-        DisplayCase{"a Wayland socket handed over", {}, {{"WAYLAND_SOCKET", "5"}}, {}, false},
-        DisplayCase{"variables set but empty", {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {}, true},
-        DisplayCase{"the default Wayland socket",
-                    {},
-                    {{"XDG_RUNTIME_DIR", kRuntime}},
-                    {kRuntime + "/wayland-0"},
-                    false},
-        DisplayCase{"a runtime folder without a socket", {}, {{"XDG_RUNTIME_DIR", kRuntime}}, {}, true},
-        DisplayCase{"a socket but no runtime folder named", {}, {}, {"/wayland-0"}, true},
-        DisplayCase{"-display names one", {"-display", ":1"}, {}, {}, false},
-        DisplayCase{"-platform chooses one", {"-platform", "offscreen"}, {}, {}, false},
-        DisplayCase{"QT_QPA_PLATFORM chooses one", {}, {{"QT_QPA_PLATFORM", "xcb"}}, {}, false}),
-    [](const auto& info) {
-        std::string name;
-        for (const char c : std::string(info.param.what)) {
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
-
-TEST(NoDisplayText, NamesTheCauseAndTheVariablesOnOneLine) {
-    const std::string text = NoDisplayText();
-    EXPECT_EQ(text, "roulette: no display found: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
-}
 
 std::string Name(const char* what) {
     std::string name;
@@ -85,215 +23,222 @@ std::string Name(const char* what) {
     return name;
 }
 
-// ---- Displays that are named but do not answer ----
+const std::string kRun = "/run/user/1000";
+const std::vector<std::string> kInstalled{"offscreen", "wayland", "wayland-egl", "xcb"};
 
-struct AnswerCase {
+const NoWindow Nothing = NoDisplay{};
+NoWindow Unanswered(const std::string& display, const std::string& refusal = {}) {
+    return DisplayUnanswered{display, refusal};
+}
+NoWindow Missing(const std::string& platform) {
+    return PlatformMissing{platform, kInstalled};
+}
+
+struct Case {
     const char* what;
-    std::vector<std::string> arguments;
+    std::vector<std::string> arguments; // Qt's, after the program path
     std::map<std::string, std::string> variables;
-    std::set<std::string> answering; // X display names and Wayland socket paths that answer
-    std::optional<std::string> unanswered;
+    std::set<std::string> xServers; // the X displays that take a client; ":9" refuses it
+    bool compositor;                // whether a Wayland compositor takes one
+    std::optional<NoWindow> noWindow;
 
-    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.what; }
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 };
 
-class Unanswered : public ::testing::TestWithParam<AnswerCase> {};
+class WhyNoWindowTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Unanswered, IsReportedOnlyWhenNoDisplayQtMayUseAnswers) {
-    const AnswerCase& c = GetParam();
+TEST_P(WhyNoWindowTest, IsFoundOnlyWhereNoPlatformOrDisplayQtMayUseAnswers) {
+    const Case& c = GetParam();
     std::vector<std::string> arguments{"roulette"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    const auto variable = [&c](const char* name) {
-        const auto found = c.variables.find(name);
-        return found == c.variables.end() ? std::string() : found->second;
-    };
-    const auto answers = [&c](const std::string& where) { return c.answering.contains(where); };
-    EXPECT_EQ(UnansweredDisplay(arguments, variable, {answers, answers}), c.unanswered);
+    const Desktop desktop{[&c](const char* name) {
+                              const auto found = c.variables.find(name);
+                              return found == c.variables.end() ? std::string() : found->second;
+                          },
+                          [&c](const std::string& display) {
+                              return display == ":9" ? Desktop::XAnswer{false, "No protocol specified"}
+                                                     : Desktop::XAnswer{c.xServers.contains(display), ""};
+                          },
+                          [&c] { return c.compositor; }, [](const std::string&) { return kInstalled; }};
+    EXPECT_EQ(WhyNoWindow(arguments, desktop), c.noWindow);
 }
-
-const std::string kRun = "/run/user/1000";
 
 INSTANTIATE_TEST_SUITE_P(
-    Environments, Unanswered,
+    Displays, WhyNoWindowTest,
     ::testing::Values(
-        AnswerCase{"an X display that answers", {}, {{"DISPLAY", ":0"}}, {":0"}, std::nullopt},
-        AnswerCase{"an X display with no server", {}, {{"DISPLAY", ":63"}}, {}, ":63"},
-        AnswerCase{"a Wayland display with no compositor",
-                   {},
-                   {{"WAYLAND_DISPLAY", "nope"}, {"XDG_RUNTIME_DIR", kRun}},
-                   {},
-                   "nope"},
-        AnswerCase{"a Wayland display that answers",
-                   {},
-                   {{"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", kRun}},
-                   {kRun + "/wayland-1"},
-                   std::nullopt},
-        AnswerCase{"a Wayland display by its path",
-                   {},
-                   {{"WAYLAND_DISPLAY", "/tmp/w/sock"}},
-                   {"/tmp/w/sock"},
-                   std::nullopt},
-        AnswerCase{"a Wayland display but no runtime folder",
-                   {},
-                   {{"WAYLAND_DISPLAY", "wayland-1"}},
-                   {"/wayland-1", "wayland-1"},
-                   "wayland-1"},
-        AnswerCase{"neither answers: Wayland is tried first",
-                   {},
-                   {{"DISPLAY", ":63"}, {"WAYLAND_DISPLAY", "nope"}, {"XDG_RUNTIME_DIR", kRun}},
-                   {},
-                   "nope"},
-        AnswerCase{"a dead Wayland display beside an X display that answers",
-                   {},
-                   {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "nope"}, {"XDG_RUNTIME_DIR", kRun}},
-                   {":0"},
-                   std::nullopt},
-        AnswerCase{"a Wayland session without a compositor names only the X display",
-                   {},
-                   {{"DISPLAY", ":63"}, {"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", kRun}},
-                   {},
-                   ":63"},
-        AnswerCase{"the default Wayland socket answers",
-                   {},
-                   {{"DISPLAY", ":63"}, {"XDG_RUNTIME_DIR", kRun}},
-                   {kRun + "/wayland-0"},
-                   std::nullopt},
-        AnswerCase{"a Wayland socket handed over", {}, {{"WAYLAND_SOCKET", "5"}}, {}, std::nullopt},
-        AnswerCase{"-display over DISPLAY", {"-display", ":1"}, {{"DISPLAY", ":0"}}, {":0"}, ":1"},
-        AnswerCase{"-display that answers", {"-display", ":1"}, {{"DISPLAY", ":63"}}, {":1"}, std::nullopt},
-        AnswerCase{"X chosen with nothing named", {}, {{"QT_QPA_PLATFORM", "xcb"}}, {}, ""},
-        AnswerCase{"X chosen with its options",
-                   {},
-                   {{"QT_QPA_PLATFORM", "xcb:nograb"}, {"DISPLAY", ":63"}},
-                   {},
-                   ":63"},
-        AnswerCase{"Wayland chosen: an X display does not count",
-                   {},
-                   {{"QT_QPA_PLATFORM", "wayland"},
-                    {"DISPLAY", ":0"},
-                    {"WAYLAND_DISPLAY", "nope"},
-                    {"XDG_RUNTIME_DIR", kRun}},
-                   {":0"},
-                   "nope"},
-        AnswerCase{"either chosen, X answers",
-                   {"-platform", "wayland;xcb"},
-                   {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "nope"}, {"XDG_RUNTIME_DIR", kRun}},
-                   {":0"},
-                   std::nullopt},
-        AnswerCase{"-platform over QT_QPA_PLATFORM",
-                   {"-platform", "offscreen"},
-                   {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":63"}},
-                   {},
-                   std::nullopt},
-        AnswerCase{"a platform that needs no display",
-                   {},
-                   {{"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ":63"}},
-                   {},
-                   std::nullopt}),
+        Case{"nothing at all", {}, {}, {}, false, Nothing},
+        Case{"variables set but empty", {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {}, false, Nothing},
+        Case{"an X display that answers", {}, {{"DISPLAY", ":0"}}, {":0"}, false, std::nullopt},
+        Case{"an X display with no server", {}, {{"DISPLAY", ":63"}}, {}, false, Unanswered(":63")},
+        Case{"an X server that refuses the game",
+             {},
+             {{"DISPLAY", ":9"}, {"WAYLAND_DISPLAY", "nope"}, {"XDG_RUNTIME_DIR", kRun}},
+             {},
+             false,
+             Unanswered("nope")},
+        Case{"an X server that refuses the game, and why",
+             {},
+             {{"DISPLAY", ":9"}},
+             {},
+             false,
+             Unanswered(":9", "No protocol specified")},
+        Case{"a Wayland display that answers",
+             {},
+             {{"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", kRun}},
+             {},
+             true,
+             std::nullopt},
+        Case{"a Wayland display with no compositor",
+             {},
+             {{"WAYLAND_DISPLAY", "nope"}, {"XDG_RUNTIME_DIR", kRun}},
+             {},
+             false,
+             Unanswered("nope")},
+        Case{"a Wayland display by its path",
+             {},
+             {{"WAYLAND_DISPLAY", "/tmp/w/sock"}},
+             {},
+             true,
+             std::nullopt},
+        Case{"a Wayland display but no runtime folder is not asked",
+             {},
+             {{"WAYLAND_DISPLAY", "wayland-1"}},
+             {},
+             true,
+             Unanswered("wayland-1")},
+        Case{"the default Wayland socket answers",
+             {},
+             {{"DISPLAY", ":63"}, {"XDG_RUNTIME_DIR", kRun}},
+             {},
+             true,
+             std::nullopt},
+        Case{"a runtime folder without a compositor", {}, {{"XDG_RUNTIME_DIR", kRun}}, {}, false, Nothing},
+        Case{"neither answers: Wayland is tried first",
+             {},
+             {{"DISPLAY", ":63"}, {"WAYLAND_DISPLAY", "nope"}, {"XDG_RUNTIME_DIR", kRun}},
+             {},
+             false,
+             Unanswered("nope")},
+        Case{"a dead Wayland display beside an X display that answers",
+             {},
+             {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "nope"}, {"XDG_RUNTIME_DIR", kRun}},
+             {":0"},
+             false,
+             std::nullopt},
+        Case{"a Wayland session without a compositor names only the X display",
+             {},
+             {{"DISPLAY", ":63"}, {"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", kRun}},
+             {},
+             false,
+             Unanswered(":63")},
+        Case{"a Wayland socket handed over is left to Qt",
+             {},
+             {{"WAYLAND_SOCKET", "5"}},
+             {},
+             false,
+             std::nullopt},
+        Case{"-display over DISPLAY",
+             {"-display", ":1"},
+             {{"DISPLAY", ":0"}},
+             {":0"},
+             false,
+             Unanswered(":1")},
+        Case{"-display that answers", {"-display", ":1"}, {{"DISPLAY", ":63"}}, {":1"}, false, std::nullopt}),
     [](const auto& info) { return Name(info.param.what); });
 
-TEST(CannotOpenDisplayText, NamesTheDisplayOnOneLine) {
-    EXPECT_EQ(CannotOpenDisplayText(":63"), "roulette: cannot open display :63\n");
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, WhyNoWindowTest,
+    ::testing::Values(
+        Case{"X chosen with nothing named", {}, {{"QT_QPA_PLATFORM", "xcb"}}, {}, true, Nothing},
+        Case{"X chosen with its options",
+             {},
+             {{"QT_QPA_PLATFORM", "xcb:nograb"}, {"DISPLAY", ":63"}},
+             {},
+             false,
+             Unanswered(":63")},
+        Case{"Wayland chosen: an X display does not count",
+             {},
+             {{"QT_QPA_PLATFORM", "wayland"},
+              {"DISPLAY", ":0"},
+              {"WAYLAND_DISPLAY", "nope"},
+              {"XDG_RUNTIME_DIR", kRun}},
+             {":0"},
+             false,
+             Unanswered("nope")},
+        Case{"either chosen, X answers",
+             {"-platform", "wayland;xcb"},
+             {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "nope"}, {"XDG_RUNTIME_DIR", kRun}},
+             {":0"},
+             false,
+             std::nullopt},
+        Case{"-platform over QT_QPA_PLATFORM",
+             {"-platform", "offscreen"},
+             {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":63"}},
+             {},
+             false,
+             std::nullopt},
+        Case{"a platform that needs no display",
+             {},
+             {{"QT_QPA_PLATFORM", "offscreen"}},
+             {},
+             false,
+             std::nullopt},
+        Case{"names in any case", {"-platform", "XCB"}, {{"DISPLAY", ":0"}}, {":0"}, false, std::nullopt},
+        Case{"a platform not installed",
+             {"-platform", "nosuch"},
+             {{"DISPLAY", ":0"}},
+             {":0"},
+             true,
+             Missing("nosuch")},
+        Case{"none of those chosen installed",
+             {},
+             {{"QT_QPA_PLATFORM", "nosuch:opt;other"}},
+             {},
+             false,
+             Missing("nosuch;other")},
+        Case{"one not installed is passed over",
+             {"-platform", "nosuch;xcb"},
+             {{"DISPLAY", ":63"}},
+             {},
+             false,
+             Unanswered(":63")}),
+    [](const auto& info) { return Name(info.param.what); });
+
+TEST(WhyNoWindowTest, LooksForPlatformsInTheFolderNamedAsQtDoes) {
+    std::vector<std::string> asked;
+    const auto folder = [&asked](const std::vector<std::string>& arguments,
+                                 const std::map<std::string, std::string>& variables) {
+        const Desktop desktop{[&variables](const char* name) {
+                                  const auto found = variables.find(name);
+                                  return found == variables.end() ? std::string() : found->second;
+                              },
+                              [](const std::string&) {
+                                  return Desktop::XAnswer{false, ""};
+                              },
+                              [] { return false; },
+                              [&asked](const std::string& pluginFolder) {
+                                  asked.push_back(pluginFolder);
+                                  return std::vector<std::string>{};
+                              }};
+        WhyNoWindow(arguments, desktop);
+    };
+    folder({"roulette"}, {});
+    EXPECT_TRUE(asked.empty()) << "no platform chosen: no plugin is looked for";
+    folder({"roulette", "-platform", "nosuch", "-platformpluginpath", "/opt/p"}, {});
+    folder({"roulette"}, {{"QT_QPA_PLATFORM", "nosuch"}, {"QT_QPA_PLATFORM_PLUGIN_PATH", "/opt/q"}});
+    EXPECT_EQ(asked, (std::vector<std::string>{"/opt/p", "/opt/q"}));
 }
 
-// ---- Reaching an X display, as the X client library reads its name ----
+// ---- The lines said ----
 
-struct XNameCase {
-    std::string display;
-    std::optional<XSocket> socket;
-};
-
-class XName : public ::testing::TestWithParam<XNameCase> {};
-
-TEST_P(XName, GivesTheSocketItIsReachedAt) {
-    EXPECT_EQ(XSocketOf(GetParam().display), GetParam().socket) << GetParam().display;
-}
-
-INSTANTIATE_TEST_SUITE_P(Names, XName,
-                         ::testing::Values(XNameCase{":0", LocalXSocket{"/tmp/.X11-unix/X0"}},
-                                           XNameCase{":63.1", LocalXSocket{"/tmp/.X11-unix/X63"}},
-                                           XNameCase{"unix:2", LocalXSocket{"/tmp/.X11-unix/X2"}},
-                                           XNameCase{"unix/:3", LocalXSocket{"/tmp/.X11-unix/X3"}},
-                                           XNameCase{"host:1", TcpXSocket{"host", AF_UNSPEC, 6001}},
-                                           XNameCase{"10.0.0.2:0.0", TcpXSocket{"10.0.0.2", AF_UNSPEC, 6000}},
-                                           XNameCase{"inet6/[::1]:4", TcpXSocket{"::1", AF_INET6, 6004}},
-                                           XNameCase{"tcp/host:5", TcpXSocket{"host", AF_UNSPEC, 6005}},
-                                           XNameCase{"host::0", std::nullopt},
-                                           XNameCase{"::1:0", std::nullopt},
-                                           XNameCase{"decnet/host:0", std::nullopt},
-                                           XNameCase{"host", std::nullopt}, XNameCase{":x", std::nullopt},
-                                           XNameCase{":-1", std::nullopt},
-                                           XNameCase{"/tmp/launch/org.x:0", std::nullopt}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
-
-// A listening socket for the probes to find, closed with the object.
-class Listener {
-public:
-    Listener(int family, const sockaddr* address, socklen_t length) : fd_(::socket(family, SOCK_STREAM, 0)) {
-        listening_ = fd_ >= 0 && ::bind(fd_, address, length) == 0 && ::listen(fd_, 4) == 0;
-    }
-    ~Listener() { Close(); }
-    void Close() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-    bool Listening() const { return listening_; }
-
-private:
-    int fd_;
-    bool listening_ = false;
-};
-
-TEST(DisplaySockets, AUnixSocketAnswersWhileSomethingListensOnIt) {
-    const QTemporaryDir folder;
-    const std::string path = folder.filePath("wayland-9").toStdString();
-    EXPECT_FALSE(UnixSocketAnswers(path)) << "no socket";
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    Listener compositor(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    ASSERT_TRUE(compositor.Listening());
-    EXPECT_TRUE(UnixSocketAnswers(path));
-    compositor.Close();
-    EXPECT_FALSE(UnixSocketAnswers(path)) << "a socket left behind";
-}
-
-// A local X server listens in the abstract namespace; one over the network on
-// port 6000 plus its number. Numbers far above any a machine runs are free.
-TEST(DisplaySockets, AnXServerAnswersLocallyAndOverTheNetwork) {
-    bool local = false;
-    for (int number = 40000; number < 40100 && !local; ++number) {
-        const std::string display = ":" + std::to_string(number);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
-        std::memcpy(address.sun_path + 1, name.data(), name.size());
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-        Listener server(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), length);
-        if (!server.Listening())
-            continue;
-        EXPECT_TRUE(XServerAnswers(display));
-        server.Close();
-        EXPECT_FALSE(XServerAnswers(display));
-        local = true;
-    }
-    EXPECT_TRUE(local) << "no free display number to listen on";
-    for (int number = 50; number < 150; ++number) {
-        const std::string remote = "127.0.0.1:" + std::to_string(number);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        Listener server(AF_INET, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        if (!server.Listening())
-            continue;
-        EXPECT_TRUE(XServerAnswers(remote));
-        server.Close();
-        EXPECT_FALSE(XServerAnswers(remote));
-        return;
-    }
-    FAIL() << "no free port to listen on";
+TEST(NoWindowText, SaysEachCauseOnOneLine) {
+    EXPECT_EQ(NoWindowText(Nothing),
+              "roulette: no display found: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+    EXPECT_EQ(NoWindowText(Unanswered(":63")), "roulette: cannot open display :63\n");
+    EXPECT_EQ(
+        NoWindowText(Missing("nosuch")),
+        "roulette: the platform nosuch is not installed; installed are: offscreen, wayland, wayland-egl, "
+        "xcb\n");
 }
 
 } // namespace

@@ -311,6 +311,8 @@ const QString Face = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
 INSTANTIATE_TEST_SUITE_P(
     Texts, Fit,
     ::testing::Values(FitCase{"short rows pass", "7\r\n12\r33\n\u2029**", 0, 0, "7\n12\n33\n\n**"},
+                      FitCase{"the document's frame marks end rows too", QStringLiteral("7\uFDD012\uFDD1**"),
+                              0, 0, "7\n12\n**"},
                       FitCase{"a long row is cut", Full + "yz", 0, 0, Full},
                       FitCase{"what stands beside counts", "abcdef", MaxRowLength - 4, 0, "abcd"},
                       FitCase{"after counts on the last row", "ab\ncdef", 10, MaxRowLength - 2, "ab\ncd"},
@@ -319,15 +321,21 @@ INSTANTIATE_TEST_SUITE_P(
                               QString(MaxRowLength - 1, u'x')}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// Whatever ends them: a text document starts a row at each of these.
 TEST(Fit, BringsInAtMostSoManyRows) {
-    QString rows;
-    for (int row = 0; row < MaxEditRows + 10; ++row) {
-        rows += QString::number(row) + "\r\n";
+    for (const QString& end :
+         {QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\u2029"),
+          QStringLiteral("\uFDD0"), QStringLiteral("\uFDD1")}) {
+        QString rows;
+        for (int row = 0; row < MaxEditRows + 10; ++row) {
+            rows += QString::number(row) + end;
+        }
+        const QStringList fitted = FitEdit(rows, 0, 0).split(u'\n');
+        ASSERT_EQ(fitted.size(), MaxEditRows)
+            << "rows ended by U+" << QString::number(end.back().unicode(), 16).toStdString();
+        EXPECT_EQ(fitted.front(), "0");
+        EXPECT_EQ(fitted.back(), QString::number(MaxEditRows - 1));
     }
-    const QStringList fitted = FitEdit(rows, 0, 0).split(u'\n');
-    ASSERT_EQ(fitted.size(), MaxEditRows);
-    EXPECT_EQ(fitted.front(), "0");
-    EXPECT_EQ(fitted.back(), QString::number(MaxEditRows - 1));
 }
 
 // A column like the game's red numbers, which the player may edit: 25 pixels

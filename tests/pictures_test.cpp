@@ -7,6 +7,7 @@
 #include "platform/GraphicControls.h"
 #include "platform/Surface.h"
 #include "platform/files/JpegImage.h"
+#include "support/CaughtLog.h"
 #include "support/WindowFixture.h"
 
 #include <QFile>
@@ -684,6 +685,23 @@ TEST(DecodeJpeg, DamagedFilesGiveANullImage) {
     for (const auto& c : cases) {
         EXPECT_TRUE(platform::DecodeJpeg(c.bytes).isNull()) << c.what;
     }
+}
+
+// A picture refused is said, with libjpeg's reason, where the log is asked
+// for; the player's terminal hears nothing of it.
+TEST(DecodeJpeg, ARefusedPictureIsSaidInTheFilesLogOnlyWhereAskedFor) {
+    const QByteArray cut = Resource(":/start.jpg").left(Resource(":/start.jpg").size() / 3);
+    {
+        const CaughtLog quiet;
+        platform::DecodeJpeg(cut);
+        EXPECT_TRUE(CaughtLog::Lines().isEmpty()) << CaughtLog::Lines().join('\n').toStdString();
+    }
+    const CaughtLog asked(QStringLiteral("roulette.files=true"));
+    platform::DecodeJpeg(cut);
+    platform::DecodeJpeg({});
+    EXPECT_EQ(CaughtLog::Lines(),
+              QStringList({"roulette.files: a JPEG picture was refused: Premature end of JPEG file",
+                           "roulette.files: a JPEG picture was refused: it has no bytes"}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,6 +120,22 @@ TEST(Payouts, EveryFieldReturns36Over37Outcomes) {
         }
         EXPECT_EQ(total, 36) << "field " << field;
     }
+}
+
+// A settlement pays each winning field once, its own stake with its factor,
+// pays no losing one, and leaves no stake on the table.
+TEST(Payouts, ASettlementPaysEachWinningStakeOnceAndClearsTheTable) {
+    TGameState state = Drawn(7); // red, odd, low, first dozen, first column
+    state.Stakes.at(FieldOfNumber(7)) = 20;
+    state.Stakes.at(FieldOfNumber(8)) = 50;
+    state.Stakes.at(RedField) = 10;
+    state.Stakes.at(BlackField) = 10;
+    state.Stakes.at(Column1Field) = 5;
+    std::vector<std::pair<std::int32_t, std::int32_t>> paid;
+    SettleStakes(state,
+                 [&paid](std::int32_t stake, std::int32_t factor) { paid.emplace_back(stake, factor); });
+    EXPECT_EQ(paid, (std::vector<std::pair<std::int32_t, std::int32_t>>{{20, 36}, {10, 2}, {5, 3}}));
+    EXPECT_TRUE(std::ranges::all_of(state.Stakes, [](std::int32_t stake) { return stake == 0; }));
 }
 
 // Every number 1 to 36 wins its own field, and of each outside kind exactly one field.

@@ -365,10 +365,8 @@ protected:
     void DrawAndSettle(std::int32_t number) {
         RecordDrawnNumber(state, number);
         ClassifyDrawnNumber(state);
-        for (std::size_t field = 0; field < FieldCount; ++field) {
-            CreditWin(state, state.Stakes.at(field), PayoutFactor(state, static_cast<BetField>(field)));
-        }
-        ClearStakes(state);
+        SettleStakes(state,
+                     [this](std::int32_t stake, std::int32_t factor) { CreditWin(state, stake, factor); });
     }
 
     TGameState state;

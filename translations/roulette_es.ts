@@ -427,6 +427,16 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
         <extracomment>%1 is the display&apos;s name, as DISPLAY or WAYLAND_DISPLAY gives it.</extracomment>
         <translation>no se puede abrir la pantalla %1</translation>
     </message>
+    <message>
+        <source>cannot open display %1: %2</source>
+        <extracomment>%1 is the display&apos;s name, as DISPLAY gives it; %2 is what its X server said when it refused the game, in the server&apos;s own words (often English), such as &quot;Authorization required, but no authorization protocol specified&quot;.</extracomment>
+        <translation>no se puede abrir la pantalla %1: %2</translation>
+    </message>
+    <message>
+        <source>the platform %1 is not installed; installed are: %2</source>
+        <extracomment>%1 is the name of a window platform of Qt&apos;s, as -platform or QT_QPA_PLATFORM chose it (&quot;nosuch&quot;); %2 lists the names of those installed (&quot;offscreen, wayland, xcb&quot;). The names stay as they are.</extracomment>
+        <translation>la plataforma %1 no está instalada; están instaladas: %2</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -428,6 +428,16 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <extracomment>%1 is the display&apos;s name, as DISPLAY or WAYLAND_DISPLAY gives it.</extracomment>
         <translation>impossible d&apos;ouvrir l&apos;affichage %1</translation>
     </message>
+    <message>
+        <source>cannot open display %1: %2</source>
+        <extracomment>%1 is the display&apos;s name, as DISPLAY gives it; %2 is what its X server said when it refused the game, in the server&apos;s own words (often English), such as &quot;Authorization required, but no authorization protocol specified&quot;.</extracomment>
+        <translation>impossible d&apos;ouvrir l&apos;affichage %1 : %2</translation>
+    </message>
+    <message>
+        <source>the platform %1 is not installed; installed are: %2</source>
+        <extracomment>%1 is the name of a window platform of Qt&apos;s, as -platform or QT_QPA_PLATFORM chose it (&quot;nosuch&quot;); %2 lists the names of those installed (&quot;offscreen, wayland, xcb&quot;). The names stay as they are.</extracomment>
+        <translation>la plateforme %1 n&apos;est pas installée ; sont installées : %2</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -12,8 +12,15 @@ namespace platform {
 //   are left out (Memo);
 // - a widget that is not shown reports no change of its value (the memos'
 //   scroll bars, which never show).
-// Everything else goes to the clients as Qt reports it. Installing twice
-// changes nothing.
+// Everything else goes on as Qt reports it.
+//
+// The filter takes Qt's one slot for an update handler, and stands in front
+// of the handler it finds there (a tool's, such as QtTest's event recorder),
+// to which it passes the events it keeps; with none there, it hands them to
+// Qt's delivery to the platform. Installing twice changes nothing.
 void InstallAccessibleEventFilter();
+
+// Gives the slot back to the handler the filter stood in front of.
+void RemoveAccessibleEventFilter();
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/accessibility/AccessibleVisibility.h"
 
+#include "platform/Logging.h"
+
 #include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -8,6 +10,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QWidget>
+#include <optional>
 
 namespace platform {
 
@@ -49,21 +52,50 @@ constexpr auto kBridgeConnection = "a11y";
 constexpr auto kObjectPathPrefix = "/org/a11y/atspi/accessible/";
 constexpr auto kRootPath = "/org/a11y/atspi/accessible/root";
 
+// Whether the bridge is where the reports expect it, asked once a run, and
+// said (in roulette.accessibility) where it is not: a Qt that moved either
+// would leave the reports unseen without a word.
+bool BridgeFound(const QDBusConnection& bus, QAccessibleInterface* object) {
+    static std::optional<bool> found;
+    if (found) {
+        return *found;
+    }
+    if (!bus.isConnected()) {
+        qCWarning(AccessibilityLog) << "Qt's accessibility bridge has no D-Bus connection named"
+                                    << kBridgeConnection
+                                    << "- shown and hidden objects are not reported as visible";
+        return *(found = false);
+    }
+    // The bridge answers, on its own connection, for the object at its path.
+    const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
+        bus.baseService(), BridgePath(object), QStringLiteral("org.a11y.atspi.Accessible"),
+        QStringLiteral("GetRole")));
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        qCWarning(AccessibilityLog) << "Qt's accessibility bridge does not know an object at"
+                                    << BridgePath(object)
+                                    << "- shown and hidden objects are not reported as visible:"
+                                    << reply.errorMessage();
+        return *(found = false);
+    }
+    return *(found = true);
+}
+
 void SendVisibleState(QAccessibleInterface* object, bool visible) {
-    QDBusConnection bus(QString::fromLatin1(kBridgeConnection));
-    if (!object || !bus.isConnected()) {
+    QDBusConnection bus = BridgeConnection();
+    if (!object || !BridgeFound(bus, object)) {
         return;
     }
     static const QMetaType registered = qDBusRegisterMetaType<ObjectReference>();
     Q_UNUSED(registered);
-    const QString path =
-        QString::fromLatin1(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(object));
-    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                     QStringLiteral("StateChanged"));
+    QDBusMessage signal = QDBusMessage::createSignal(
+        BridgePath(object), QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
     signal << QStringLiteral("visible") << int(visible) << 0 << QVariant::fromValue(QDBusVariant(0))
            << QVariant::fromValue(
                   ObjectReference{bus.baseService(), QDBusObjectPath(QString::fromLatin1(kRootPath))});
-    bus.send(signal);
+    if (!bus.send(signal)) {
+        qCWarning(AccessibilityLog) << "the visible state of" << BridgePath(object)
+                                    << "was not sent:" << bus.lastError().message();
+    }
 }
 
 } // namespace
@@ -81,6 +113,14 @@ void ReportWidgetVisible(QWidget* widget, bool visible) {
     if (QAccessible::isActive()) {
         SendVisibleState(QAccessible::queryAccessibleInterface(widget), visible);
     }
+}
+
+QDBusConnection BridgeConnection() {
+    return QDBusConnection(QString::fromLatin1(kBridgeConnection));
+}
+
+QString BridgePath(QAccessibleInterface* object) {
+    return QString::fromLatin1(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(object));
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/files/JpegImage.h"
 
+#include "platform/Logging.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -9,18 +11,24 @@ namespace platform {
 namespace {
 
 // libjpeg's default error handler calls exit(); ours jumps back to the decoder
-// so that a corrupt file only yields a null image. Messages are not printed.
+// so that a corrupt file only yields a null image. Messages are not printed:
+// the first warning or the error is kept, to say why a picture was refused.
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
+    char reason[JMSG_LENGTH_MAX];
 };
 
+void KeepMessage(j_common_ptr info) {
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    errors->base.format_message(info, errors->reason);
+}
+
 [[noreturn]] void JumpOnError(j_common_ptr info) {
+    KeepMessage(info);
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
     std::longjmp(errors->jump, 1);
 }
-
-void IgnoreMessage(j_common_ptr) {}
 
 // Frees the decompressor on every way out, including the jump from an error.
 struct Decompressor {
@@ -30,7 +38,7 @@ struct Decompressor {
     Decompressor() {
         info.err = jpeg_std_error(&errors.base);
         errors.base.error_exit = JumpOnError;
-        errors.base.output_message = IgnoreMessage;
+        errors.base.output_message = KeepMessage;
         jpeg_create_decompress(&info);
     }
     ~Decompressor() { jpeg_destroy_decompress(&info); }
@@ -73,11 +81,13 @@ bool ReadInto(Decompressor& d, const QByteArray& bytes, QImage& image) {
 
 QImage DecodeJpeg(const QByteArray& bytes) {
     if (bytes.isEmpty()) {
+        qCWarning(FilesLog) << "a JPEG picture was refused: it has no bytes";
         return {};
     }
     Decompressor decompressor;
     QImage image;
     if (!ReadInto(decompressor, bytes, image)) {
+        qCWarning(FilesLog) << "a JPEG picture was refused:" << decompressor.errors.reason;
         return {};
     }
     return image;

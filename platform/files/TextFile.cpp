@@ -1,6 +1,7 @@
 #include "platform/files/TextFile.h"
 
 #include "platform/Error.h"
+#include "platform/Logging.h"
 
 #include <QSaveFile>
 #include <cerrno>
@@ -273,6 +274,8 @@ void ReplaceTextFile(const QString& name, const QByteArray& bytes) {
     // A folder that refuses the new file does not make a writable file
     // unwritable: it is written where it stands, as saves always were.
     if (exists && FolderRefused(error)) {
+        qCInfo(FilesLog) << "the folder of" << path
+                         << "refused a new file; the file is written where it stands";
         WriteInPlace(path, bytes);
         return;
     }

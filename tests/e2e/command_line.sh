@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the real program with its options where no display exists at all: help
 # and version print and exit 0, a wrong option is refused with exit 2, a game
-# without a display, or with one named that nothing answers at, stops with
-# exit 1 and says why in one line, and Qt's own options still reach Qt
-# (offscreen, the game keeps running).
+# without a display, with one named that nothing answers at, with an X server
+# that refuses it or with a platform that is not installed, stops with exit 1
+# and says why in one line, and Qt's own options still reach Qt (offscreen,
+# the game keeps running).
 #   command_line.sh path/to/roulette VERSION
 set -uo pipefail
 source "$(dirname "$(realpath "$0")")/expect.sh"
@@ -38,7 +39,8 @@ while [[ -e /tmp/.X11-unix/X$dead ]] || grep -q "@/tmp/.X11-unix/X$dead\b" /proc
     dead=$((dead + 1))
 done
 # one NAME STATUS LINE [VARIABLE=VALUE...] [-- ARGUMENTS...]: standard error
-# is exactly that one line, nothing of Qt's.
+# is that one line (an extended regular expression for all of it), nothing
+# of Qt's.
 one() {
     local name=$1 status=$2 line=$3 got err variables=()
     shift 3
@@ -49,7 +51,7 @@ one() {
     [[ $# -gt 0 ]] && shift
     err=$(env "${variables[@]}" timeout 10 "$program" "$@" 2>&1 >/dev/null)
     got=$?
-    if [[ $got -eq $status && $err == "$line" ]]; then
+    if [[ $got -eq $status && $err != *$'\n'* && $err =~ ^${line}$ ]]; then
         echo "PASS $name"
         passed=$((passed + 1))
     else
@@ -65,6 +67,32 @@ one "Wayland chosen, no compositor" 1 "roulette: cannot open display nope" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nope
 one "X chosen, nothing named" 1 "roulette: no display found: neither DISPLAY nor WAYLAND_DISPLAY is set" \
     QT_QPA_PLATFORM=xcb
+installed="roulette: the platform nosuch is not installed; installed are: ([a-z0-9-]+, )*xcb(, [a-z0-9-]+)*"
+one "-platform that is not installed" 1 "$installed" -- -platform nosuch
+one "QT_QPA_PLATFORM that is not installed" 1 "$installed" QT_QPA_PLATFORM=nosuch
+
+# An X server that takes only clients with its cookie. Without it the game
+# is refused and says so, with the server's reason; with it the game plays.
+if command -v Xvfb >/dev/null && command -v xauth >/dev/null; then
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    xauth -f "$work/server.auth" add :0 . "$cookie" 2>/dev/null
+    Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb=$!
+    trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do
+        [[ -s $work/display ]] && break
+        sleep 0.1
+    done
+    refusing=:$(cat "$work/display")
+    : >"$work/no-cookie"
+    one "an X server that refuses the game" 1 "roulette: cannot open display $refusing: .+" \
+        DISPLAY=$refusing XAUTHORITY="$work/no-cookie"
+    xauth -f "$work/cookie" add "$refusing" . "$cookie" 2>/dev/null
+    DISPLAY=$refusing XAUTHORITY="$work/cookie" LIMIT=3 expect "the same server, with the cookie" 124 "" any --
+else
+    echo "FAIL: Xvfb and xauth are missing (scripts/install-deps installs them)"
+    failed=$((failed + 1))
+fi
 # Without a display the game can only run on the platform it was given; the
 # time limit (status 124) ending it shows it was playing.
 LIMIT=3 expect "Qt's -platform reaches Qt" 124 "" any -- -platform offscreen

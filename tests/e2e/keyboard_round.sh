@@ -35,14 +35,49 @@ fail() {
     exit 1
 }
 
-# Keys to the game's window; a modifier is held for the key that follows it.
-key() {
-    xdotool key --window "$main" "$@"
-    sleep 0.15
+# The keys of the round, each as the player presses it: the arrows from the
+# field the table's keyboard focus starts on to red, then from red to 17.
+to_red=(Down Down Left Left Left)
+to_17=(Up Up Left Up)
+
+# A checksum of what the screen shows in a rectangle (x y width height), of
+# the screen or of the client area (where y may be negative, in the menu bar).
+screen_shows() {
+    import -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- 2>/dev/null | md5sum
 }
-alt_tap() {
+shows() { screen_shows $((origin_x + $1)) $((origin_y + $2)) "$3" "$4"; }
+# differs BEFORE COMMAND...: whether the command prints other than before.
+differs() { [[ "$("${@:2}")" != "$1" ]]; }
+
+# A key to the game's window; the test goes on once the client area shows
+# something else (the table's focus moved, say).
+press() {
+    local before
+    before=$(shows 0 0 725 644)
+    xdotool key --window "$main" "$1"
+    wait_until 10 differs "$before" shows 0 0 725 644 || fail "$1 changed nothing on the screen"
+}
+press_each() {
+    local key
+    for key in "$@"; do
+        press "$key"
+    done
+}
+# The menu bar takes the keyboard on a tap of Alt, held a moment as a hand
+# holds it, which shows nothing; Down then opens the first menu, which shows.
+open_first_menu() {
     xdotool keydown --window "$main" alt sleep 0.2 keyup --window "$main" alt
-    sleep 0.3
+    xdotool key --window "$main" Down
+    wait_until 10 other_window >/dev/null || fail "Alt and Down opened no menu"
+    menu=$(other_window)
+}
+# Down in the open menu, once the highlight shows on the next item.
+menu_down() {
+    local X Y WIDTH HEIGHT WINDOW SCREEN before
+    eval "$(xdotool getwindowgeometry --shell "$menu")"
+    before=$(screen_shows "$X" "$Y" "$WIDTH" "$HEIGHT")
+    xdotool key --window "$main" Down
+    wait_until 10 differs "$before" screen_shows "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "Down moved nothing in the menu"
 }
 
 pixel() {
@@ -69,29 +104,40 @@ find_window || fail "no window titled Roulette appeared"
 xdotool windowfocus --sync "$main"
 
 step "Start > New by the menu's keys, a name, Return"
-alt_tap
-key Down
-key Return
-sleep 0.3
+open_first_menu
+name_box=(272 96 137 26)
+before=$(shows "${name_box[@]}")
+xdotool key --window "$main" Return
+wait_until 10 no_other_window || fail "Return left the menu open"
+wait_until 10 differs "$before" shows "${name_box[@]}" || fail "New showed no name box"
 xdotool type --window "$main" --delay 40 "Ada"
-key Return
+chips_before=$(pixel "${chip50[@]}")
+xdotool key --window "$main" Return
 wait_until 5 file_holds index.txt Ada || fail "Return in the name box started no player"
 
 step "the 10 € chip by its key"
-sleep 0.3
+wait_until 10 pixel_is_not "${chip50[@]}" "$chips_before" || fail "the game screen did not show"
 chips_shown=$(pixel "${chip50[@]}")
-key ctrl+2
+xdotool key --window "$main" ctrl+2
 wait_until 5 pixel_is_not "${chip50[@]}" "$chips_shown" || fail "Ctrl+2 chose no chip"
 
 step "the table has the keyboard: to red and Space, to 17 and Space"
-yellow='#FFFF00' # a bet marker's fill, at red + 7 and at 17's corner
-key Down Down Left Left Left space
-wait_until 5 pixel_is 385 457 "$yellow" || fail "no bet on red"
-key Up Up Left Up space
-wait_until 5 pixel_is 307 330 "$yellow" || fail "no bet on 17"
+# Space bets: the bank shows the charge, and the field its marker (yellow),
+# unless the result marker of a number drawn at the start lies over it.
+bet_shows_at() {
+    local yellow='#FFFF00' before
+    before=$(shows 505 610 120 31)
+    xdotool key --window "$main" space
+    wait_until 5 differs "$before" shows 505 610 120 31 || fail "Space charged no bet"
+    pixel_is "$1" "$2" "$navy" || wait_until 5 pixel_is "$1" "$2" "$yellow" || fail "no bet marker at $1,$2"
+}
+press_each "${to_red[@]}"
+bet_shows_at 385 457 # red + 7
+press_each "${to_17[@]}"
+bet_shows_at 307 330 # 17's corner + 10
 
 step "SPIN by its key, and the draw"
-key ctrl+Return
+xdotool key --window "$main" ctrl+Return
 wait_until 30 pixel_is "${chip50[@]}" "$chips_shown" || fail "no draw within 30 s of Ctrl+Return"
 import -window root "$work/drawn.png"
 on_marker() {
@@ -110,9 +156,10 @@ for number in "${!corner[@]}"; do
 done
 
 step "Start > Save by the menu's keys"
-alt_tap
-key Down
-key Down Down Return
+open_first_menu
+menu_down
+menu_down
+xdotool key --window "$main" Return
 wait_until 10 other_window >/dev/null || fail "no message box appeared"
 xdotool windowfocus --sync "$(other_window)" key Return
 wait_until 5 no_other_window || fail "the message box did not close on Return"

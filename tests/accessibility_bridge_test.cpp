@@ -1,0 +1,204 @@
+// The accessible side of the game with Qt's AT-SPI bridge at work, as a
+// screen reader meets it: run by on-accessibility-bus.sh on a private X
+// server and D-Bus session with the accessibility bus, on Qt's X platform
+// with accessibility on. What the event filter passes on is read with
+// QtTest's own event recorder, installed before the filter as a tool's
+// handler would be; what the visibility reports rely on of the bridge is
+// asked of the bridge itself, from outside, on the accessibility bus.
+
+#include "platform/Fonts.h"
+#include "platform/Memo.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/accessibility/AccessibleEvents.h"
+#include "platform/accessibility/AccessibleVisibility.h"
+#include "support/CaughtLog.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTestAccessibility>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool AccessibilityOn() {
+    return QTest::qWaitFor([] { return QAccessible::isActive(); }, 20'000);
+}
+
+// The events the recorder received for an object, of a type.
+qsizetype Recorded(const QObject* object, QAccessible::Event type) {
+    const auto events = QTestAccessibility::events();
+    return std::ranges::count_if(events, [&](const QAccessibleEvent* event) {
+        return event->object() == object && event->type() == type;
+    });
+}
+
+// A handler a tool installs before the filter, doing `also` beside passing
+// each event to the recorder; it is put back as it was at the end.
+class HandlerBeforeTheFilter {
+public:
+    explicit HandlerBeforeTheFilter(std::function<void(QAccessibleEvent*)> also) {
+        platform::RemoveAccessibleEventFilter();
+        also_ = std::move(also);
+        recorder_ = QAccessible::installUpdateHandler(&Handle);
+        platform::InstallAccessibleEventFilter();
+    }
+    ~HandlerBeforeTheFilter() {
+        platform::RemoveAccessibleEventFilter();
+        QAccessible::installUpdateHandler(recorder_);
+        platform::InstallAccessibleEventFilter();
+        also_ = nullptr;
+    }
+    HandlerBeforeTheFilter(const HandlerBeforeTheFilter&) = delete;
+    HandlerBeforeTheFilter& operator=(const HandlerBeforeTheFilter&) = delete;
+
+    static QAccessible::UpdateHandler Self() { return &Handle; }
+
+private:
+    static void Handle(QAccessibleEvent* event) {
+        recorder_(event);
+        if (also_) {
+            also_(event);
+        }
+    }
+    static inline QAccessible::UpdateHandler recorder_ = nullptr;
+    static inline std::function<void(QAccessibleEvent*)> also_;
+};
+
+class FilterTest : public ::testing::Test {
+public:
+    FilterTest() {
+        memo.setGeometry(16, 8, 25, 233);
+        hiddenBar.hide();
+        window.show();
+        QTestAccessibility::clearEvents();
+    }
+
+    void Raise(QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); }
+    void Rename(QObject& object) {
+        QAccessibleEvent renamed(&object, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+
+    QWidget window;
+    platform::Memo memo{&window, "memo", {16, 8, 25, 233}, {{Qt::black, Qt::red, QFont()}, false, true}};
+    QScrollBar hiddenBar{&window};
+    QPushButton button{"Spin", &window};
+};
+
+TEST_F(FilterTest, PassesWhatItKeepsToTheHandlerBeforeItAndLeavesTheRestOut) {
+    ASSERT_TRUE(AccessibilityOn());
+    // Qt's own reports of the rows the game adds to a memo the keyboard is not
+    // on (the memo tells of them itself, later), and a hidden widget's value.
+    memo.Append("7");
+    memo.Append("12");
+    Raise(QAccessibleValueChangeEvent(&hiddenBar, 5));
+    Rename(button);
+    EXPECT_EQ(Recorded(&memo, QAccessible::TextInserted), 0);
+    EXPECT_EQ(Recorded(&memo, QAccessible::TextCaretMoved), 0);
+    EXPECT_EQ(Recorded(&hiddenBar, QAccessible::ValueChanged), 0);
+    EXPECT_EQ(Recorded(&button, QAccessible::NameChanged), 1);
+}
+
+// A handler before the filter may raise events while it handles one, hand
+// the event back to Qt, or step aside to let Qt deliver it: the events it
+// raises pass the filter like any, and the filter stays in front.
+struct HandlerCase {
+    const char* what;
+    std::function<void(FilterTest&, QAccessibleEvent*)> also;
+
+    friend void PrintTo(const HandlerCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class FilterBehindAHandler : public FilterTest, public ::testing::WithParamInterface<HandlerCase> {};
+
+TEST_P(FilterBehindAHandler, StaysInFrontOfItAndFiltersWhatItRaises) {
+    ASSERT_TRUE(AccessibilityOn());
+    bool within = false;
+    const HandlerBeforeTheFilter handler([&](QAccessibleEvent* event) {
+        if (!std::exchange(within, true)) {
+            GetParam().also(*this, event);
+        }
+        within = false;
+    });
+    Rename(button);
+    Raise(QAccessibleValueChangeEvent(&hiddenBar, 7));
+    EXPECT_EQ(Recorded(&button, QAccessible::NameChanged), 1);
+    EXPECT_EQ(Recorded(&hiddenBar, QAccessible::ValueChanged), 0) << "the filter is no longer in front";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, FilterBehindAHandler,
+    ::testing::Values(HandlerCase{"one that raises more events",
+                                  [](FilterTest& t, QAccessibleEvent* event) {
+                                      if (event->type() == QAccessible::NameChanged) {
+                                          t.Raise(QAccessibleValueChangeEvent(&t.hiddenBar, 6));
+                                          t.Raise(QAccessibleEvent(&t.memo, QAccessible::DescriptionChanged));
+                                          EXPECT_EQ(Recorded(&t.memo, QAccessible::DescriptionChanged), 1);
+                                      }
+                                  }},
+                      HandlerCase{"one that hands the event back to Qt",
+                                  [](FilterTest&, QAccessibleEvent* event) {
+                                      QAccessible::updateAccessibility(event);
+                                  }},
+                      HandlerCase{"one that steps aside for Qt to deliver",
+                                  [](FilterTest&, QAccessibleEvent* event) {
+                                      QAccessible::installUpdateHandler(nullptr);
+                                      QAccessible::updateAccessibility(event);
+                                      QAccessible::installUpdateHandler(HandlerBeforeTheFilter::Self());
+                                  }}),
+    [](const auto& info) { return "Handler" + std::to_string(info.index); });
+
+// The visibility reports send on the bridge's connection, at the bridge's
+// path for the object: should Qt name either otherwise, the reports would
+// reach no one, and only a screen reader would notice.
+TEST(BridgeInternals, AreWhereTheVisibilityReportsExpectThem) {
+    ASSERT_TRUE(AccessibilityOn());
+    const QDBusConnection bridge = platform::BridgeConnection();
+    ASSERT_TRUE(bridge.isConnected()) << "Qt's bridge has no connection of the name the reports use";
+
+    const QDBusMessage address = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
+    ASSERT_EQ(address.type(), QDBusMessage::ReplyMessage) << address.errorMessage().toStdString();
+    const QDBusConnection outside =
+        QDBusConnection::connectToBus(address.arguments().value(0).toString(), "outside");
+    ASSERT_TRUE(outside.isConnected());
+
+    QPushButton probe("Probe");
+    probe.show();
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        bridge.baseService(), platform::BridgePath(QAccessible::queryAccessibleInterface(&probe)),
+        "org.freedesktop.DBus.Properties", "Get");
+    ask << QStringLiteral("org.a11y.atspi.Accessible") << QStringLiteral("Name");
+    const QDBusMessage name = outside.call(ask, QDBus::BlockWithGui, 10'000);
+    ASSERT_EQ(name.type(), QDBusMessage::ReplyMessage)
+        << "the bridge knows no object at the path the reports use: " << name.errorMessage().toStdString();
+    EXPECT_EQ(name.arguments().value(0).value<QDBusVariant>().variant().toString(), "Probe");
+    QDBusConnection::disconnectFromBus("outside");
+
+    // The reports check the same once a run, and warn where they find otherwise.
+    const CaughtLog log(QStringLiteral("roulette.*=true"));
+    platform::ReportWidgetVisible(&probe, true);
+    EXPECT_TRUE(CaughtLog::Lines().isEmpty()) << CaughtLog::Lines().join('\n').toStdString();
+}
+
+} // namespace
+
+// QtTest's recorder first, then the game's accessible interfaces and its
+// filter in front of the recorder, as a tool's handler would be found.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("Roulette");
+    QTestAccessibility::initialize();
+    platform::InstallFontSubstitutes();
+    platform::InstallAccessibleInterfaces();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
