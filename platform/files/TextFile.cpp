@@ -15,7 +15,6 @@ namespace {
 constexpr char kEndOfText = 26; // Ctrl-Z
 constexpr char kCarriageReturn = 13;
 constexpr char kLineFeed = 10;
-constexpr qsizetype kMaxTokenLength = 32;
 
 // Codes 0 to 32 separate numbers; bytes above 127 count as characters.
 bool IsBlank(char c) {
@@ -100,6 +99,7 @@ FileError ErrorFor(int error, Access access, const QByteArray& path) {
     case EPERM:
     case EISDIR:
     case EROFS:
+    case ENXIO: // a special file with nothing behind it: a socket, a FIFO that no one reads
         return FileError(5, ErrorTexts::tr("File access denied"));
     default:
         // Kept apart from the layer's own numbers (2 to 5, 106); the player sees the system's number.
@@ -214,7 +214,7 @@ std::optional<std::int32_t> TextReader::ReadInteger() {
     if (AtEnd())
         return std::nullopt;
     const qsizetype start = pos_;
-    while (!AtEnd() && !IsBlank(text_[pos_]) && pos_ - start < kMaxTokenLength)
+    while (!AtEnd() && !IsBlank(text_[pos_]))
         ++pos_;
     const auto value = ParseInteger(QByteArrayView(text_).sliced(start, pos_ - start));
     if (!value)
@@ -235,7 +235,9 @@ std::optional<std::int32_t> ParseInteger(QByteArrayView text) {
 
 QByteArray ReadTextFile(const QString& name) {
     const QByteArray path = LocalName(name);
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // Opening a FIFO waits for a writer unless it is opened without waiting;
+    // once it is seen not to be a regular file it is refused anyway.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         throw ErrorFor(errno, Access::Read, path);
     struct FdCloser {
@@ -246,8 +248,8 @@ QByteArray ReadTextFile(const QString& name) {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         throw ErrorFor(errno, Access::Read, path);
-    if (S_ISDIR(info.st_mode))
-        throw ErrorFor(EISDIR, Access::Read, path);
+    if (!S_ISREG(info.st_mode))
+        throw ErrorFor(S_ISDIR(info.st_mode) ? EISDIR : EACCES, Access::Read, path);
 
     QByteArray bytes;
     char buffer[4096];

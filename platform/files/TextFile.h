@@ -23,11 +23,12 @@ public:
     // Skips the rest of the current line and its line end; at the end it does nothing.
     void SkipLine();
 
-    // Skips codes 0 to 32 across lines, then converts the token of at most 32
-    // characters above 32 that follows. Meeting the end while skipping yields
-    // no number, so a caller keeps the number it read before: a blank line
-    // after the bank must not zero it. A token that is no integer throws
-    // FileError 106 "Invalid numeric input".
+    // Skips codes 0 to 32 across lines, then converts the token that follows:
+    // the whole run of characters above 32, however long, so that a number
+    // is read as it is written or refused, never cut short. Meeting the end
+    // while skipping yields no number, so a caller keeps the number it read
+    // before: a blank line after the bank must not zero it. A token that is no
+    // integer throws FileError 106 "Invalid numeric input".
     std::optional<std::int32_t> ReadInteger();
 
 private:
@@ -42,7 +43,10 @@ private:
 std::optional<std::int32_t> ParseInteger(QByteArrayView text);
 
 // The whole content of a file, byte for byte. The name is in the system's
-// narrow character set. Throws FileError with the text for the cause.
+// narrow character set. Throws FileError with the text for the cause. Only a
+// regular file is read: a folder, a FIFO or a device is refused at once with
+// "File access denied", so that nothing put in a file's place can keep the
+// reader waiting or feed it without end.
 QByteArray ReadTextFile(const QString& name);
 
 // Replaces a file with the given bytes atomically: the bytes go to a
