@@ -1,6 +1,8 @@
 #include "player/PlayerFiles.h"
 
 #include "app/Unit1.h"
+#include "game/Saturating.h"
+#include "game/Stakes.h"
 #include "platform/EditBox.h"
 #include "platform/Error.h"
 #include "platform/GraphicControls.h"
@@ -77,8 +79,11 @@ void TRoulette::LoadPlayerName() {
     }
 }
 
+// Saves the bank, and in it the stakes that lie on the table unsettled,
+// which are still the player's. The table stays as it is, so the round goes on.
 void TRoulette::SaveBank() {
-    const std::int32_t bank = player::CaptionInteger(lblMoney->Caption());
+    const std::int32_t shown = player::CaptionInteger(lblMoney->Caption());
+    const std::int32_t bank = SaturatedAdd(shown, StakesOnTable(GameState));
     GameState.LoadedBank = bank;
     platform::ReplaceTextFile(player::kBankFile, platform::TextLine(QByteArray::number(bank)));
 }

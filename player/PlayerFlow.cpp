@@ -1,6 +1,7 @@
 #include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "game/ClearTable.h"
+#include "game/SpinRound.h"
 #include "platform/EditBox.h"
 #include "platform/Error.h"
 #include "platform/GraphicControls.h"
@@ -136,12 +137,16 @@ void TRoulette::Player1Click() {
     Platform().messages.Inform(texts::Messages::tr("Saved"));
 }
 
-// A failed save keeps the window open; the close box still ends the program,
-// without saving.
+// The player asked to leave, so a spin under way is not waited for: its
+// number falls at once and the table is settled, as at the end of any spin,
+// and the bank it leaves is saved. A failed save keeps the window open; the
+// close box still ends the program, without saving.
 void TRoulette::Leave1Click() {
-    if (GameState.GameStarted)
+    if (GameState.GameStarted) {
+        if (SpinUnderWay(*this))
+            EndSpin(*this);
         SaveBank();
-    else
+    } else
         Platform().messages.Inform(
             //: Close before a game has started: there is no bank to save, and the game closes. The English
             //: wording is the game's own.

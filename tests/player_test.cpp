@@ -1,3 +1,4 @@
+#include "game/SpinRound.h"
 #include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
@@ -636,6 +637,9 @@ TEST_P(StartLabelAfterASpin, StartsNobody) {
     EXPECT_EQ(Window().gambler->Caption(), "Ann");
     EXPECT_EQ(Get("index.txt"), "Ann\r\n");
     EXPECT_TRUE(messages.shown.empty());
+    // Ann's 10 on red is still hers.
+    Menu(Window().Player1);
+    EXPECT_EQ(Get("money.txt"), "1000\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerFlow, StartLabelAfterASpin, testing::Values(false, true),
@@ -766,6 +770,83 @@ TEST_F(FailedSave, ABadMoneyCaptionWritesNothing) {
     EXPECT_EQ(Get("money.txt"), "300\r\n");
     EXPECT_EQ(Window().GameState.LoadedBank, 300);
 }
+
+// Bob, loaded with 1000, has 300 on red when he saves or leaves: before SPIN,
+// right after it, with the ball running, or with the spin stalled (the chip
+// unchosen). What lies on the table unsettled is his, and counts in the saved
+// bank; Save leaves it on the table. Close does not wait for a spin: its
+// number falls at once, and the bank it leaves is saved.
+enum class Spinning { No, Starting, Running, Stalled };
+
+struct DoorCase {
+    const char* what;
+    Spinning spin;
+    bool close;             // Close; otherwise Save
+    std::int32_t drawn;     // the number a draw gives from here on
+    QByteArray saved;       // the bank file after
+    std::int32_t bankAfter; // after the round is settled
+
+    friend void PrintTo(const DoorCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class AtTheDoor : public PlayerTest, public testing::WithParamInterface<DoorCase> {};
+
+TEST_P(AtTheDoor, TheStakesOnTheTableAreThePlayers) {
+    const DoorCase& c = GetParam();
+    TRoulette& w = Window();
+    Put("index.txt", "Bob\r\n");
+    Put("money.txt", "1000\r\n");
+    StartLoadedPlayer(true);
+    Click(w.bet100);
+    for (int chip = 0; chip < 3; ++chip)
+        Click(w.red);
+    ASSERT_EQ(w.GameState.Bank, 700);
+    if (c.spin != Spinning::No)
+        Spin();
+    // The first stop test starts the ball and never ends a spin.
+    if (c.spin == Spinning::Running || c.spin == Spinning::Stalled)
+        Advance(1500);
+    if (c.spin == Spinning::Stalled)
+        Click(w.buff);
+    ASSERT_EQ(SpinUnderWay(w), c.spin != Spinning::No);
+    const int rows = w.memLines->LineCount();
+    clock.Set(ClockReadingDrawing(c.drawn));
+
+    Menu(c.close ? w.Leave1 : w.Player1);
+    EXPECT_EQ(Errors(), QStringList{}) << c.what;
+    EXPECT_EQ(Get("money.txt"), c.saved) << c.what;
+    EXPECT_EQ(Get("index.txt"), "Bob\r\n");
+    EXPECT_EQ(w.isVisible(), !c.close);
+
+    if (c.close && c.spin != Spinning::No) {
+        // The number fell at the door, and the table was settled.
+        EXPECT_EQ(w.memLines->LineCount(), rows + 1);
+        EXPECT_FALSE(SpinUnderWay(w));
+        EXPECT_EQ(w.GameState.Stakes.at(RedField), 0);
+        EXPECT_EQ(w.GameState.Bank, c.bankAfter);
+        return;
+    }
+    // Nothing was settled: the round goes on as before, and ends as it would have.
+    EXPECT_EQ(w.memLines->LineCount(), rows);
+    EXPECT_EQ(SpinUnderWay(w), c.spin != Spinning::No);
+    EXPECT_EQ(w.GameState.Stakes.at(RedField), 300);
+    EXPECT_EQ(w.lblMoney->Caption(), "700");
+    EXPECT_TRUE(w.BetMarker(44)->Visible()) << "the marker on red";
+    w.DrawNumber();
+    w.SettleRound();
+    EXPECT_EQ(w.GameState.Bank, c.bankAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveAndClose, AtTheDoor,
+    testing::Values(
+        DoorCase{"Save before SPIN", Spinning::No, false, 1, "1000\r\n", 1300},
+        DoorCase{"Save with the ball running", Spinning::Running, false, 2, "1000\r\n", 700},
+        DoorCase{"Close before SPIN", Spinning::No, true, 1, "1000\r\n", 1300},
+        DoorCase{"Close right after SPIN, red drawn", Spinning::Starting, true, 1, "1300\r\n", 1300},
+        DoorCase{"Close with the ball running, black drawn", Spinning::Running, true, 2, "700\r\n", 700},
+        DoorCase{"Close with the spin stalled, red drawn", Spinning::Stalled, true, 3, "1300\r\n", 1300}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(PlayerTest, CloseBeforeAnyStartWritesNothingAndEndsTheProgram) {
     Menu(Window().Leave1);
