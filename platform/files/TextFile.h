@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace platform {
 
@@ -55,6 +56,21 @@ QByteArray ReadTextFile(const QString& name);
 // temporary file or the rename, an existing file that may be written is
 // written in place instead. Throws FileError on failure.
 void ReplaceTextFile(const QString& name, const QByteArray& bytes);
+
+// A file's name and the bytes it is to hold.
+struct FileContent {
+    QString name;
+    QByteArray bytes;
+};
+
+// Replaces files that belong together, each as ReplaceTextFile does, so that
+// a failure leaves them as they were: every file is checked and its new bytes
+// are written beside it before any takes its place, and they take their
+// places in the order given. Where one cannot, those already replaced are
+// put back as they were, or, where even that fails, removed (emptied where
+// the folder lets nothing be removed): no file of the group is ever left
+// beside another's older version. Throws the FileError of the failure.
+void ReplaceTextFiles(std::span<const FileContent> files);
 
 // One line as the game writes it: the bytes and CR LF.
 inline QByteArray TextLine(const QByteArray& line) {

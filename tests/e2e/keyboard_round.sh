@@ -74,8 +74,9 @@ key Down
 key Return
 sleep 0.3
 xdotool type --window "$main" --delay 40 "Ada"
+start_screen=$(pixel "${chip50[@]}")
 key Return
-wait_until 5 file_holds index.txt Ada || fail "Return in the name box started no player"
+wait_until 5 pixel_is_not "${chip50[@]}" "$start_screen" || fail "Return in the name box started no player"
 
 step "the 10 € chip by its key"
 sleep 0.3
@@ -118,6 +119,7 @@ xdotool windowfocus --sync "$(other_window)" key Return
 wait_until 5 no_other_window || fail "the message box did not close on Return"
 bank=$(tr -d '\r\n' <money.txt 2>/dev/null || true)
 [[ "$bank" == "$expected" ]] || fail "money.txt holds \"$bank\", not $expected"
+file_holds index.txt Ada || fail "index.txt does not hold the name typed"
 
 echo "keyboard round in $((SECONDS - started)) s, bank $bank"
 echo "1 passed, 0 failed"

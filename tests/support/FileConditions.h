@@ -95,7 +95,8 @@ private:
 class FifoInPlace {
 public:
     explicit FifoInPlace(std::string path) : path_(std::move(path)) {
-        made_ = ::mkfifo(path_.c_str(), 0666) == 0;
+        // Anyone may open it, the watchdog too when the test runs as another user.
+        made_ = ::mkfifo(path_.c_str(), 0666) == 0 && ::chmod(path_.c_str(), 0666) == 0;
         watchdog_ = std::thread([this] { Watch(); });
     }
     ~FifoInPlace() {
