@@ -4,6 +4,7 @@
 #include "platform/time/Timer.h"
 
 #include <QMainWindow>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -61,6 +62,10 @@ public:
     // The game's record and generator.
     TGameState GameState;
     std::uint32_t RandomSeed = 0;
+    // The player at the table, by the name a save writes with the bank: the
+    // name typed for a new player, the name offered for a loaded one (whose
+    // label reads "Player1" all the same).
+    QString SeatedName;
 
     // ---- Controls, by the names the whole game knows them by ----
     platform::Picture* Image1 = nullptr;

@@ -38,11 +38,19 @@ keys() { xdotool key --delay 250 "$@"; }
 # CPU seconds the process has used, user and system.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
+# A pixel of the 50 chip (72,609 in the client area below the menu bar of
+# height $2), hidden on the start screen and shown on the game screen.
+chip_pixel() {
+    import -window "$1" -crop "1x1+80+$(($2 + 618))" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' |
+        head -n 1 || true
+}
+chip_pixel_is_not() { [[ "$(chip_pixel "$1" "$2")" != "$3" ]]; }
+
 # Starts the program, a new player by the menu and the Start label (clicked:
 # older builds take no Return), then Statistics > Random Numbers > Create by
 # the menu's keys; prints the game's CPU share over the seconds measured.
 measure() {
-    local program=$1 window menu_bar before after HEIGHT WIDTH X Y SCREEN WINDOW
+    local program=$1 window menu_bar before after start_screen HEIGHT WIDTH X Y SCREEN WINDOW
     rm -f index.txt money.txt
     QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
     game=$!
@@ -55,8 +63,9 @@ measure() {
     keys Down Return
     sleep 0.5
     xdotool type --delay 50 Ada
+    start_screen=$(chip_pixel "$window" "$menu_bar")
     xdotool mousemove --window "$window" 340 $((menu_bar + 147)) click 1 # lblNew 312,136,57,22
-    wait_until 5 test -s index.txt || { echo "no player started" >&2; return 1; }
+    wait_until 5 chip_pixel_is_not "$window" "$menu_bar" "$start_screen" || { echo "no player started" >&2; return 1; }
     sleep 0.5
     hold_alt
     keys Right Down Down Down Right Return # Statistics > Random Numbers > Create

@@ -1,3 +1,5 @@
+#include "game/SpinRound.h"
+
 #include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "game/NumberLayout.h"
@@ -60,15 +62,23 @@ void TRoulette::Timer1Timer() {
     Timer3.SetEnabled(true);
     Timer4.SetEnabled(true);
     if (bound < GameState.BallTicks) {
-        Timer2.SetEnabled(false);
-        Timer3.SetEnabled(false);
-        Timer4.SetEnabled(false);
-        Timer1.SetEnabled(false);
-        DrawNumber();
-        SettleRound();
-        for (platform::RadioButton* chip : ChipButtons()) {
-            chip->show();
-        }
-        announcer->Say(DrawAnnouncement(GameState.DrawnNumber, lblMoney->Caption()));
+        EndSpin(*this);
     }
+}
+
+bool SpinUnderWay(const TRoulette& window) {
+    return window.Timer1.Enabled() || window.Timer4.Enabled();
+}
+
+void EndSpin(TRoulette& window) {
+    window.Timer2.SetEnabled(false);
+    window.Timer3.SetEnabled(false);
+    window.Timer4.SetEnabled(false);
+    window.Timer1.SetEnabled(false);
+    window.DrawNumber();
+    window.SettleRound();
+    for (platform::RadioButton* chip : window.ChipButtons()) {
+        chip->show();
+    }
+    window.announcer->Say(DrawAnnouncement(window.GameState.DrawnNumber, window.lblMoney->Caption()));
 }

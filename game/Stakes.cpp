@@ -2,6 +2,8 @@
 
 #include "game/Saturating.h"
 
+#include <numeric>
+
 bool TakeChip(TGameState& state, std::int32_t chip) {
     if (!CoversChip(state, chip)) {
         return false;
@@ -15,6 +17,11 @@ bool TakeChip(TGameState& state, std::int32_t chip) {
 void AddToStake(TGameState& state, BetField field, std::int32_t amount) {
     std::int32_t& stake = state.Stakes.at(field);
     stake = SaturatedAdd(stake, amount);
+}
+
+std::int32_t StakesOnTable(const TGameState& state) {
+    const std::int64_t sum = std::accumulate(state.Stakes.begin(), state.Stakes.end(), std::int64_t{0});
+    return SaturatedInt32(sum);
 }
 
 void ClearStakes(TGameState& state) {

@@ -25,6 +25,10 @@ bool TakeChip(TGameState& state, std::int32_t chip);
 // Puts what was charged on a field, beside what already lies there.
 void AddToStake(TGameState& state, BetField field, std::int32_t amount);
 
+// What lies on the table, not yet settled: the sum of the stakes, pinned to
+// the 32-bit range. It is still the player's, and a save counts it in.
+std::int32_t StakesOnTable(const TGameState& state);
+
 // Takes every stake off the table. Nothing is paid or refunded: the stakes
 // were charged when they were placed.
 void ClearStakes(TGameState& state);

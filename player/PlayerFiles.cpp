@@ -1,6 +1,8 @@
 #include "player/PlayerFiles.h"
 
 #include "app/Unit1.h"
+#include "game/Saturating.h"
+#include "game/Stakes.h"
 #include "platform/EditBox.h"
 #include "platform/Error.h"
 #include "platform/GraphicControls.h"
@@ -29,12 +31,43 @@ QString NotAnInteger(const QString& text) {
     return platform::ErrorTexts::tr("'%1' is not a valid integer value").arg(text);
 }
 
+// Whether the player file offers this name already; a file that cannot be
+// read offers none, and is written (or refused) with the bank.
+bool OffersName(const QString& name) {
+    try {
+        return ReadPlayerFile() == name;
+    } catch (const platform::FileError&) {
+        return false;
+    }
+}
+
 } // namespace
 
-// Both files are replaced whole, never truncated first: a save that fails
-// part-way must not cost the player the name or the bank saved before.
-void WritePlayerFile(const QString& name) {
-    platform::ReplaceTextFile(kPlayerFile, platform::TextLine(name.toLocal8Bit()));
+std::optional<QString> ReadPlayerFile() {
+    platform::TextReader text(platform::ReadTextFile(kPlayerFile));
+    std::optional<QString> name;
+    while (!text.AtEnd()) {
+        std::array<QByteArray, kLinesPerGroup> group;
+        for (QByteArray& line : group) {
+            line = text.ReadLine();
+            text.SkipLine();
+        }
+        name = QString::fromLocal8Bit(group.front());
+    }
+    return name;
+}
+
+// Both files are replaced whole, never truncated first, and the name goes
+// first: where the bank then fails, the name is put back as it was.
+void SavePlayer(const QString& name, std::int32_t bank) {
+    const platform::FileContent bankFile{kBankFile, platform::TextLine(QByteArray::number(bank))};
+    if (OffersName(name)) {
+        platform::ReplaceTextFiles({&bankFile, 1});
+        return;
+    }
+    const std::array files{platform::FileContent{kPlayerFile, platform::TextLine(name.toLocal8Bit())},
+                           bankFile};
+    platform::ReplaceTextFiles(files);
 }
 
 std::int32_t ReadBankFile() {
@@ -65,20 +98,17 @@ void TRoulette::LoadPlayerName() {
     lblNew->Hide();
     lblStart->Show();
     Name1->show();
-
-    platform::TextReader text(platform::ReadTextFile(player::kPlayerFile));
-    while (!text.AtEnd()) {
-        std::array<QByteArray, player::kLinesPerGroup> group;
-        for (QByteArray& line : group) {
-            line = text.ReadLine();
-            text.SkipLine();
-        }
-        Name1->SetCaption(QString::fromLocal8Bit(group.front()));
-    }
+    // A file without a line leaves the name offered before.
+    if (const std::optional<QString> name = player::ReadPlayerFile())
+        Name1->SetCaption(*name);
 }
 
+// Saves the player at the table: the name with the bank, and in the bank the
+// stakes that lie on the table unsettled, which are still the player's. The
+// table stays as it is, so the round goes on.
 void TRoulette::SaveBank() {
-    const std::int32_t bank = player::CaptionInteger(lblMoney->Caption());
+    const std::int32_t shown = player::CaptionInteger(lblMoney->Caption());
+    const std::int32_t bank = SaturatedAdd(shown, StakesOnTable(GameState));
     GameState.LoadedBank = bank;
-    platform::ReplaceTextFile(player::kBankFile, platform::TextLine(QByteArray::number(bank)));
+    player::SavePlayer(SeatedName, bank);
 }

@@ -1,15 +1,13 @@
 #include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "game/ClearTable.h"
+#include "game/SpinRound.h"
 #include "platform/EditBox.h"
-#include "platform/Error.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RadioButton.h"
 #include "player/PlayerFiles.h"
-
-#include <optional>
 
 namespace {
 
@@ -61,9 +59,9 @@ void TRoulette::PlayerNameChange() {
 
 // The new player's start. It does not mark the game started: until the first
 // SPIN the player may still choose New or Load. Once the game is started, a
-// name entry left over the game screen starts nobody. A name that cannot be
-// saved costs the player only the name on the next Load: the game starts
-// with its 1000 all the same, and then the error box says why.
+// name entry left over the game screen starts nobody. It writes nothing: the
+// name is saved with the bank, by Save and Close, so until then Load still
+// offers the player saved last, with their own bank.
 void TRoulette::lblNewClick() {
     if (GameState.GameStarted)
         return;
@@ -72,19 +70,8 @@ void TRoulette::lblNewClick() {
     ShowGameControls();
     HideStartControls();
     gambler->SetCaption(PlayerName->Text());
-    std::optional<platform::FileError> unsaved;
-    try {
-        player::WritePlayerFile(PlayerName->Text());
-    } catch (const platform::FileError& error) {
-        unsaved = error;
-    }
-    HideStartControls();
+    SeatedName = PlayerName->Text();
     SeatPlayer(*this, 1000);
-    if (unsaved)
-        throw platform::FileError(
-            unsaved->Code(),
-            //: The new player's name could not be written to its file: %1 is why, one of the file errors.
-            platform::ErrorTexts::tr("Could not save the name: %1").arg(unsaved->Text()));
 }
 
 void TRoulette::Load1Click() {
@@ -121,9 +108,11 @@ void TRoulette::lblStartClick() {
     GameState.GameStarted = true;
     ShowGameControls();
     HideStartControls();
-    // Without the name the player already at the table plays on, stakes and all.
-    if (Name1->Checked())
+    // Without the name the player already at the table plays on, stakes, name and all.
+    if (Name1->Checked()) {
+        SeatedName = Name1->Caption();
         SeatPlayer(*this, GameState.LoadedBank);
+    }
 }
 
 void TRoulette::Player1Click() {
@@ -136,12 +125,16 @@ void TRoulette::Player1Click() {
     Platform().messages.Inform(texts::Messages::tr("Saved"));
 }
 
-// A failed save keeps the window open; the close box still ends the program,
-// without saving.
+// The player asked to leave, so a spin under way is not waited for: its
+// number falls at once and the table is settled, as at the end of any spin,
+// and the bank it leaves is saved. A failed save keeps the window open; the
+// close box still ends the program, without saving.
 void TRoulette::Leave1Click() {
-    if (GameState.GameStarted)
+    if (GameState.GameStarted) {
+        if (SpinUnderWay(*this))
+            EndSpin(*this);
         SaveBank();
-    else
+    } else
         Platform().messages.Inform(
             //: Close before a game has started: there is no bank to save, and the game closes. The English
             //: wording is the game's own.

@@ -1,3 +1,4 @@
+#include "game/SpinRound.h"
 #include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QTest>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -54,6 +56,16 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
     bool Exists(const QString& name) const { return QFileInfo::exists(PathOf(name)); }
+    // The bytes of a file, or what stands in its place.
+    QByteArray Found(const QString& name) const {
+        const QFileInfo info(PathOf(name));
+        if (info.isDir())
+            return "<folder>";
+        struct stat status {};
+        if (::lstat(PathOf(name).toLocal8Bit().constData(), &status) == 0 && S_ISFIFO(status.st_mode))
+            return "<fifo>";
+        return Get(name);
+    }
 
     QStringList Errors() const {
         QStringList texts;
@@ -103,18 +115,25 @@ struct NewPlayerCase {
 
 class NewPlayer : public PlayerTest, public testing::WithParamInterface<NewPlayerCase> {};
 
-TEST_P(NewPlayer, WritesThePlayerFileAndStartsWith1000) {
+// The start writes nothing; the name is saved with the bank.
+TEST_P(NewPlayer, StartsWith1000AndIsSavedWithTheBank) {
     StartNewPlayer(GetParam().typed);
 
-    EXPECT_EQ(Get("index.txt"), GetParam().playerFile) << GetParam().what;
+    EXPECT_FALSE(Exists("index.txt")) << GetParam().what;
+    EXPECT_FALSE(Exists("money.txt"));
     EXPECT_TRUE(OnGameScreen());
     EXPECT_TRUE(StartControlsHidden());
     EXPECT_EQ(Window().gambler->Caption(), Window().PlayerName->Text());
     EXPECT_EQ(Window().lblMoney->Caption(), "1000");
     EXPECT_EQ(Window().GameState.Bank, 1000);
     EXPECT_FALSE(Window().GameState.GameStarted);
-    EXPECT_FALSE(Exists("money.txt"));
     EXPECT_TRUE(messages.shown.empty());
+
+    Spin();
+    Menu(Window().Player1);
+    EXPECT_EQ(Infos(), QStringList{"Saved"});
+    EXPECT_EQ(Get("index.txt"), GetParam().playerFile) << GetParam().what;
+    EXPECT_EQ(Get("money.txt"), "1000\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerFile, NewPlayer,
@@ -155,47 +174,6 @@ TEST_F(PlayerTest, NewPlayerStartResetsOnlyTheRedAndBlackCounters) {
     EXPECT_EQ(state.HighCount, 10);
 }
 
-// Where the player file cannot be written, the new player still plays with
-// 1000; the error box says that the name was not saved, and why.
-class UnsavedName : public PlayerTest, public testing::WithParamInterface<bool> {};
-
-TEST_P(UnsavedName, StartsThePlayerWith1000AndSaysSo) {
-    const bool readOnlyFolder = GetParam();
-    if (!readOnlyFolder) {
-        ASSERT_TRUE(QDir().mkdir(PathOf("index.txt")));
-    }
-    ASSERT_EQ(::chmod(PathOf(".").toLocal8Bit().constData(), readOnlyFolder ? 0555 : 0777), 0);
-    Window().GameState.RedCount = 3;
-    Unprivileged user;
-    ASSERT_FALSE(user.Failed());
-    StartNewPlayer(QString("Ann"));
-
-    EXPECT_EQ(Errors(), QStringList{"Could not save the name: File access denied."});
-    EXPECT_TRUE(OnGameScreen());
-    EXPECT_TRUE(StartControlsHidden());
-    EXPECT_EQ(Window().GameState.RedCount, 0);
-    EXPECT_EQ(Window().gambler->Caption(), "Ann");
-    EXPECT_EQ(Window().lblMoney->Caption(), "1000");
-    EXPECT_EQ(Window().GameState.Bank, 1000);
-    EXPECT_EQ(QFileInfo(PathOf("index.txt")).isDir(), !readOnlyFolder);
-
-    // The player plays on: a chip is taken, and after a SPIN Save writes the
-    // bank where the folder lets it, and says why where it does not.
-    Click(Window().bet10);
-    EXPECT_TRUE(Window().bet10->Checked());
-    Spin();
-    Menu(Window().Player1);
-    if (readOnlyFolder) {
-        EXPECT_EQ(Errors().value(1), "File access denied.");
-    } else {
-        EXPECT_EQ(Infos(), QStringList{"Saved"});
-        EXPECT_EQ(Get("money.txt"), "1000\r\n");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(PlayerFile, UnsavedName, testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "ReadOnlyFolder" : "FolderInItsPlace"; });
-
 // ---- the load offer ----
 
 struct OfferCase {
@@ -235,9 +213,12 @@ TEST_F(PlayerTest, AnEmptyPlayerFileKeepsTheNameOfferedBefore) {
     EXPECT_EQ(Window().Name1->Caption(), "Bob");
 }
 
-TEST_F(PlayerTest, TheTypedNameComesBackOnLoad) {
+TEST_F(PlayerTest, TheTypedNameComesBackOnLoadOnceSaved) {
     const QString name = QString::fromUtf8("Zo\xC3\xAB");
     StartNewPlayer(name);
+    Spin();
+    Menu(Window().Player1);
+    Relaunch();
     Menu(Window().Load1);
     EXPECT_EQ(Window().Name1->Caption(), name);
 }
@@ -248,8 +229,11 @@ TEST_F(PlayerTest, ANameWithLineBreaksIsSavedAndOfferedWhole) {
     Menu(Window().New1);
     Window().PlayerName->setText("Ann\r\nLee\nKim");
     Click(Window().lblNew);
+    Spin();
+    Menu(Window().Player1);
     EXPECT_EQ(Get("index.txt"), "Ann Lee Kim\r\n");
     EXPECT_EQ(Window().gambler->Caption(), "Ann Lee Kim");
+    Relaunch();
     Menu(Window().Load1);
     EXPECT_EQ(Window().Name1->Caption(), "Ann Lee Kim");
 }
@@ -310,6 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BankCase{"a NUL after the number", QByteArray("1500\r\n\0", 7), 1500},
                     BankCase{"the lowest value", "-2147483648\r\n", INT32_MIN}, BankCase{"$FF", "$FF", 255},
                     BankCase{"0x10", "0x10\r\n", 16},
+                    BankCase{"37 characters, zeros first", "0000000000000000000000000000000001500\r\n", 1500},
+                    BankCase{"a word after the number", "1500 abc\r\n", 1500},
+                    BankCase{"LF-only line ends are one line", "100\n200\n", 100},
                     BankCase{"Ctrl-Z ends the text",
                              "300\r\n\x1A"
                              "400\r\n",
@@ -368,6 +355,31 @@ TEST_F(PlayerTest, AFolderInPlaceOfTheBankFileIsAccessDenied) {
     EXPECT_FALSE(Window().GameState.GameStarted);
 }
 
+// A FIFO in either file's place is refused at once, as a folder is: the
+// window never waits for a writer that will not come.
+class FifoOnLoad : public PlayerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FifoOnLoad, IsRefusedAtOnce) {
+    const QString file = GetParam();
+    Put("index.txt", "Ann\r\n");
+    Put("money.txt", "700\r\n");
+    ASSERT_TRUE(QFile::remove(PathOf(file)));
+    FifoInPlace fifo(PathOf(file).toStdString());
+    ASSERT_TRUE(fifo.Made());
+    StartLoadedPlayer(true);
+    EXPECT_FALSE(fifo.Blocked()) << "the read waited for a writer";
+    EXPECT_EQ(Errors(), QStringList{"File access denied."});
+    if (file == "money.txt") {
+        EXPECT_FALSE(Window().GameState.GameStarted);
+        EXPECT_TRUE(LoadOfferShown());
+    } else {
+        EXPECT_EQ(Window().Name1->Caption(), "") << "no name offered";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerFiles, FifoOnLoad, testing::Values("index.txt", "money.txt"),
+                         [](const auto& info) { return info.index == 0 ? "PlayerFile" : "BankFile"; });
+
 // After a failed load the player goes on without quitting: a new player
 // starts with 1000, or Load works once the bank file is mended.
 TEST_F(PlayerTest, AfterAFailedLoadNewStartsAPlayerWith1000) {
@@ -380,7 +392,7 @@ TEST_F(PlayerTest, AfterAFailedLoadNewStartsAPlayerWith1000) {
     EXPECT_TRUE(StartControlsHidden());
     EXPECT_EQ(Window().GameState.Bank, 1000);
     EXPECT_EQ(Window().lblMoney->Caption(), "1000");
-    EXPECT_EQ(Get("index.txt"), "Bob\r\n");
+    EXPECT_EQ(Get("index.txt"), "Ann\r\n") << "the start writes nothing";
 }
 
 TEST_F(PlayerTest, AfterAFailedLoadLoadWorksOnceTheBankFileIsThere) {
@@ -449,6 +461,8 @@ INSTANTIATE_TEST_SUITE_P(BankFile, StartWithoutTheName,
                                              "no bank file", std::nullopt, {"File not found."}, 0, false}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// Load over a new player offers the player saved last, whose bank replaces
+// the 1000; the label keeps the new player's name.
 TEST_F(PlayerTest, LoadedBankReplacesTheNewPlayersThousand) {
     Put("index.txt", "Bob\r\n");
     Put("money.txt", "2500\r\n");
@@ -456,7 +470,7 @@ TEST_F(PlayerTest, LoadedBankReplacesTheNewPlayersThousand) {
     Menu(Window().Load1);
     EXPECT_TRUE(LoadOfferShown());
     EXPECT_TRUE(OnGameScreen()); // the offer lies over the game screen
-    EXPECT_EQ(Window().Name1->Caption(), "Ann");
+    EXPECT_EQ(Window().Name1->Caption(), "Bob");
     Click(Window().Name1);
     Click(Window().lblStart);
     EXPECT_EQ(Window().lblMoney->Caption(), "2500");
@@ -521,6 +535,35 @@ INSTANTIATE_TEST_SUITE_P(PlayerFlow, Seat,
                                          SeatCase{"Load without the name", true, false, 0, true, 2000}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// Eve starts as a new player over Bob's saved 5000 and leaves by the close
+// box, without saving, after a bet and a SPIN or before: nothing is written,
+// and the next run offers Bob with his own bank.
+class LeftWithoutSaving : public PlayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LeftWithoutSaving, LoadStillOffersThePlayerSavedLast) {
+    Put("index.txt", "Bob\r\n");
+    Put("money.txt", "5000\r\n");
+    StartNewPlayer(QString("Eve"));
+    if (GetParam()) {
+        Click(Window().bet10);
+        Click(Window().red);
+        Spin();
+    }
+    Relaunch();
+    EXPECT_EQ(Get("index.txt"), "Bob\r\n");
+    EXPECT_EQ(Get("money.txt"), "5000\r\n");
+
+    StartLoadedPlayer(true);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Window().Name1->Caption(), "Bob");
+    EXPECT_EQ(Window().GameState.Bank, 5000);
+    EXPECT_EQ(Window().gambler->Caption(), "Player1");
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerFlow, LeftWithoutSaving, testing::Values(false, true), [](const auto& info) {
+    return info.param ? "AfterABetAndASpin" : "RightAfterTheStart";
+});
+
 // Every automatic draw checks the no-chip button of the same radio group, so
 // Start then needs the name clicked again.
 TEST_F(PlayerTest, AnAutomaticDrawUnchecksTheChosenNameSoStartWaitsForItAgain) {
@@ -541,7 +584,7 @@ TEST_F(PlayerTest, AnAutomaticDrawUnchecksTheChosenNameSoStartWaitsForItAgain) {
     EXPECT_EQ(Window().lblMoney->Caption(), "700");
 }
 
-TEST_F(PlayerTest, LoadThenNewThenStartWritesThePlayerFile) {
+TEST_F(PlayerTest, LoadThenNewThenStartSavesTheNewName) {
     Put("index.txt", "Bob\r\n");
     Menu(Window().Load1);
     Menu(Window().New1);
@@ -549,8 +592,10 @@ TEST_F(PlayerTest, LoadThenNewThenStartWritesThePlayerFile) {
     TypeName("Ann");
     Click(Window().lblNew);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Get("index.txt"), "Ann\r\n");
     EXPECT_EQ(Window().GameState.Bank, 1000);
+    Spin();
+    Menu(Window().Player1);
+    EXPECT_EQ(Get("index.txt"), "Ann\r\n");
 }
 
 // ---- refusals once a game has started ----
@@ -634,8 +679,11 @@ TEST_P(StartLabelAfterASpin, StartsNobody) {
     EXPECT_EQ(Window().GameState.LoadedBank, 0) << "the bank file is not read";
     EXPECT_EQ(Window().GameState.RedCount, reds);
     EXPECT_EQ(Window().gambler->Caption(), "Ann");
-    EXPECT_EQ(Get("index.txt"), "Ann\r\n");
     EXPECT_TRUE(messages.shown.empty());
+    // Ann is still the player at the table, her 10 on red still hers.
+    Menu(Window().Player1);
+    EXPECT_EQ(Get("index.txt"), "Ann\r\n");
+    EXPECT_EQ(Get("money.txt"), "1000\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerFlow, StartLabelAfterASpin, testing::Values(false, true),
@@ -766,6 +814,237 @@ TEST_F(FailedSave, ABadMoneyCaptionWritesNothing) {
     EXPECT_EQ(Get("money.txt"), "300\r\n");
     EXPECT_EQ(Window().GameState.LoadedBank, 300);
 }
+
+// The name a save writes is that of the player whose bank it is, whatever
+// the label shows. Bob was saved last with 5000; Eve is a new player.
+struct SavedNameCase {
+    const char* what;
+    QByteArray playerFile;    // before
+    bool newPlayer;           // Eve starts first
+    std::optional<bool> load; // then Load: by the offered name, or without it
+    QString label;
+    QByteArray savedName; // the player file after Save
+    QByteArray savedBank;
+
+    friend void PrintTo(const SavedNameCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class SavedName : public PlayerTest, public testing::WithParamInterface<SavedNameCase> {};
+
+TEST_P(SavedName, IsThePlayerWhoseBankItIs) {
+    const SavedNameCase& c = GetParam();
+    Put("index.txt", c.playerFile);
+    Put("money.txt", "5000\r\n");
+    if (c.newPlayer)
+        StartNewPlayer(QString("Eve"));
+    if (c.load)
+        StartLoadedPlayer(*c.load);
+    Spin();
+    Menu(Window().Player1);
+    EXPECT_EQ(Infos(), QStringList{"Saved"}) << c.what;
+    EXPECT_EQ(Window().gambler->Caption(), c.label);
+    EXPECT_EQ(Get("index.txt"), c.savedName) << c.what;
+    EXPECT_EQ(Get("money.txt"), c.savedBank) << c.what;
+}
+
+const QByteArray kBobSixth = "A\r\nB\r\nC\r\nD\r\nE\r\nBob\r\n";
+
+INSTANTIATE_TEST_SUITE_P(PlayerFiles, SavedName,
+                         testing::Values(SavedNameCase{"a new player", "Bob\r\n", true, std::nullopt, "Eve",
+                                                       "Eve\r\n", "1000\r\n"},
+                                         SavedNameCase{"a loaded player", "Bob\r\n", false, true, "Player1",
+                                                       "Bob\r\n", "5000\r\n"},
+                                         SavedNameCase{"a loaded player's file is kept as it is", kBobSixth,
+                                                       false, true, "Player1", kBobSixth, "5000\r\n"},
+                                         SavedNameCase{"a new player, then Load by name", "Bob\r\n", true,
+                                                       true, "Eve", "Bob\r\n", "5000\r\n"},
+                                         SavedNameCase{"a new player, then Load without the name", "Bob\r\n",
+                                                       true, false, "Eve", "Eve\r\n", "1000\r\n"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Bob, loaded with 1000, has 300 on red when he saves or leaves: before SPIN,
+// right after it, with the ball running, or with the spin stalled (the chip
+// unchosen). What lies on the table unsettled is his, and counts in the saved
+// bank; Save leaves it on the table. Close does not wait for a spin: its
+// number falls at once, and the bank it leaves is saved.
+enum class Spinning { No, Starting, Running, Stalled };
+
+struct DoorCase {
+    const char* what;
+    Spinning spin;
+    bool close;             // Close; otherwise Save
+    std::int32_t drawn;     // the number a draw gives from here on
+    QByteArray saved;       // the bank file after
+    std::int32_t bankAfter; // after the round is settled
+
+    friend void PrintTo(const DoorCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class AtTheDoor : public PlayerTest, public testing::WithParamInterface<DoorCase> {};
+
+TEST_P(AtTheDoor, TheStakesOnTheTableAreThePlayers) {
+    const DoorCase& c = GetParam();
+    TRoulette& w = Window();
+    Put("index.txt", "Bob\r\n");
+    Put("money.txt", "1000\r\n");
+    StartLoadedPlayer(true);
+    Click(w.bet100);
+    for (int chip = 0; chip < 3; ++chip)
+        Click(w.red);
+    ASSERT_EQ(w.GameState.Bank, 700);
+    if (c.spin != Spinning::No)
+        Spin();
+    // The first stop test starts the ball and never ends a spin.
+    if (c.spin == Spinning::Running || c.spin == Spinning::Stalled)
+        Advance(1500);
+    if (c.spin == Spinning::Stalled)
+        Click(w.buff);
+    ASSERT_EQ(SpinUnderWay(w), c.spin != Spinning::No);
+    const int rows = w.memLines->LineCount();
+    clock.Set(ClockReadingDrawing(c.drawn));
+
+    Menu(c.close ? w.Leave1 : w.Player1);
+    EXPECT_EQ(Errors(), QStringList{}) << c.what;
+    EXPECT_EQ(Get("money.txt"), c.saved) << c.what;
+    EXPECT_EQ(Get("index.txt"), "Bob\r\n");
+    EXPECT_EQ(w.isVisible(), !c.close);
+
+    if (c.close && c.spin != Spinning::No) {
+        // The number fell at the door, and the table was settled.
+        EXPECT_EQ(w.memLines->LineCount(), rows + 1);
+        EXPECT_FALSE(SpinUnderWay(w));
+        EXPECT_EQ(w.GameState.Stakes.at(RedField), 0);
+        EXPECT_EQ(w.GameState.Bank, c.bankAfter);
+        return;
+    }
+    // Nothing was settled: the round goes on as before, and ends as it would have.
+    EXPECT_EQ(w.memLines->LineCount(), rows);
+    EXPECT_EQ(SpinUnderWay(w), c.spin != Spinning::No);
+    EXPECT_EQ(w.GameState.Stakes.at(RedField), 300);
+    EXPECT_EQ(w.lblMoney->Caption(), "700");
+    EXPECT_TRUE(w.BetMarker(44)->Visible()) << "the marker on red";
+    w.DrawNumber();
+    w.SettleRound();
+    EXPECT_EQ(w.GameState.Bank, c.bankAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveAndClose, AtTheDoor,
+    testing::Values(
+        DoorCase{"Save before SPIN", Spinning::No, false, 1, "1000\r\n", 1300},
+        DoorCase{"Save with the ball running", Spinning::Running, false, 2, "1000\r\n", 700},
+        DoorCase{"Close before SPIN", Spinning::No, true, 1, "1000\r\n", 1300},
+        DoorCase{"Close right after SPIN, red drawn", Spinning::Starting, true, 1, "1300\r\n", 1300},
+        DoorCase{"Close with the ball running, black drawn", Spinning::Running, true, 2, "700\r\n", 700},
+        DoorCase{"Close with the spin stalled, red drawn", Spinning::Stalled, true, 3, "1300\r\n", 1300}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Eve, a new player, saves over Bob's pair (Bob, 500) where something stands
+// in the way. The pair is written together or not at all: Bob stays loadable
+// with his own bank, or, where even his name cannot be put back, no name is
+// left with his bank. The saving user owns neither the folder nor the files.
+enum class InTheWay { Nothing, ReadOnlyName, ReadOnlyBank, FolderAsName, FolderAsBank, FifoAsName };
+
+struct FailedPairCase {
+    const char* what;
+    QString name;                      // the new player's
+    std::optional<QByteArray> oldName; // the player file before; none: no file
+    InTheWay inTheWay;
+    mode_t folder;
+    rlim_t sizeLimit; // 0: none
+    QString error;
+    QByteArray nameAfter; // what stands in the player file's place after
+    QByteArray bankAfter;
+
+    friend void PrintTo(const FailedPairCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class FailedPairSave : public PlayerTest, public testing::WithParamInterface<FailedPairCase> {};
+
+TEST_P(FailedPairSave, LeavesNoNameWithAnotherPlayersBank) {
+    const FailedPairCase& c = GetParam();
+    if (c.oldName)
+        Put("index.txt", *c.oldName);
+    Put("money.txt", "500\r\n");
+    StartNewPlayer(c.name);
+    Spin();
+    const auto path = [this](const char* name) { return PathOf(name).toLocal8Bit(); };
+    for (const char* file : {"index.txt", "money.txt"}) {
+        if (QFileInfo::exists(PathOf(file))) {
+            ASSERT_EQ(::chmod(path(file).constData(), 0666), 0);
+        }
+    }
+    std::optional<FifoInPlace> fifo;
+    switch (c.inTheWay) {
+    case InTheWay::Nothing:
+        break;
+    case InTheWay::ReadOnlyName:
+        ASSERT_EQ(::chmod(path("index.txt").constData(), 0444), 0);
+        break;
+    case InTheWay::ReadOnlyBank:
+        ASSERT_EQ(::chmod(path("money.txt").constData(), 0444), 0);
+        break;
+    case InTheWay::FolderAsName:
+        ASSERT_TRUE(QDir().mkdir(PathOf("index.txt")));
+        break;
+    case InTheWay::FolderAsBank:
+        ASSERT_TRUE(QFile::remove(PathOf("money.txt")));
+        ASSERT_TRUE(QDir().mkdir(PathOf("money.txt")));
+        break;
+    case InTheWay::FifoAsName:
+        fifo.emplace(path("index.txt").toStdString());
+        ASSERT_TRUE(fifo->Made());
+        break;
+    }
+    ASSERT_EQ(::chmod(path(".").constData(), c.folder), 0);
+    {
+        Unprivileged user;
+        ASSERT_FALSE(user.Failed());
+        std::optional<FileSizeLimit> limit;
+        if (c.sizeLimit)
+            limit.emplace(c.sizeLimit);
+        Menu(Window().Player1);
+    }
+    ASSERT_EQ(::chmod(path(".").constData(), 0777), 0);
+    if (fifo) {
+        EXPECT_FALSE(fifo->Blocked()) << "the save waited for a reader or a writer";
+    }
+    EXPECT_EQ(Errors(), QStringList{c.error}) << c.what;
+    EXPECT_EQ(Infos(), QStringList{});
+    EXPECT_EQ(Found("index.txt"), c.nameAfter) << c.what;
+    EXPECT_EQ(Found("money.txt"), c.bankAfter) << c.what;
+    const QStringList left =
+        QDir(PathOf(".")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : left)
+        EXPECT_TRUE(entry == "index.txt" || entry == "money.txt") << "left behind: " << entry.toStdString();
+}
+
+const QString kFileSizeError = QString("I/O error %1.").arg(EFBIG);
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerFiles, FailedPairSave,
+    testing::Values(
+        FailedPairCase{"a read-only player file", "Eve", "Bob\r\n", InTheWay::ReadOnlyName, 0777, 0,
+                       "File access denied.", "Bob\r\n", "500\r\n"},
+        FailedPairCase{"a read-only bank file", "Eve", "Bob\r\n", InTheWay::ReadOnlyBank, 0777, 0,
+                       "File access denied.", "Bob\r\n", "500\r\n"},
+        FailedPairCase{"a folder in the player file's place", "Eve", std::nullopt, InTheWay::FolderAsName,
+                       0777, 0, "File access denied.", "<folder>", "500\r\n"},
+        FailedPairCase{"a folder in the bank file's place", "Eve", "Bob\r\n", InTheWay::FolderAsBank, 0777, 0,
+                       "File access denied.", "Bob\r\n", "<folder>"},
+        FailedPairCase{"a FIFO in the player file's place", "Eve", std::nullopt, InTheWay::FifoAsName, 0777,
+                       0, "File access denied.", "<fifo>", "500\r\n"},
+        FailedPairCase{"no room for the bank", "Eve", "Bob\r\n", InTheWay::Nothing, 0777, 5, kFileSizeError,
+                       "Bob\r\n", "500\r\n"},
+        FailedPairCase{"no room for the name", "Evangeline", "Bob\r\n", InTheWay::Nothing, 0777, 6,
+                       kFileSizeError, "Bob\r\n", "500\r\n"},
+        FailedPairCase{"no new files in the folder, no player file", "Eve", std::nullopt, InTheWay::Nothing,
+                       0555, 0, "File access denied.", "<missing>", "500\r\n"},
+        FailedPairCase{"no new files in the folder: the name written in place, then no room for the bank",
+                       "Eve", "Bob\r\n", InTheWay::Nothing, 0555, 5, kFileSizeError, "Bob\r\n", "500\r\n"},
+        FailedPairCase{"no new files in the folder, and no room to put the old name back", "Eve",
+                       "Bartholomew\r\n", InTheWay::Nothing, 0555, 5, kFileSizeError, "", "500\r\n"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(PlayerTest, CloseBeforeAnyStartWritesNothingAndEndsTheProgram) {
     Menu(Window().Leave1);

@@ -66,6 +66,19 @@ TEST(StakeRules, AFieldAndTheRoundTotalStopAtThe32BitLimit) {
     EXPECT_EQ(state.Bank, 990);
 }
 
+// The first field, the zero's and the last one all count; a table full of
+// stakes at the limit counts as the limit.
+TEST(StakeRules, WhatLiesOnTheTableIsEveryFieldsStakeWithinThe32BitLimit) {
+    TGameState state;
+    EXPECT_EQ(StakesOnTable(state), 0);
+    state.Stakes.at(FieldOfNumber(1)) = 10;
+    state.Stakes.at(ZeroField) = 5;
+    state.Stakes.at(Column3Field) = 500;
+    EXPECT_EQ(StakesOnTable(state), 515);
+    state.Stakes.fill(Int32Max);
+    EXPECT_EQ(StakesOnTable(state), Int32Max);
+}
+
 struct CreditCase {
     const char* name;
     std::int32_t bank, stake, factor;

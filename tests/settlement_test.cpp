@@ -303,6 +303,10 @@ protected:
             }
             break;
         case Step::LoadBank: {
+            QFile name("index.txt");
+            ASSERT_TRUE(name.open(QIODevice::WriteOnly));
+            name.write("Bob\r\n");
+            name.close();
             QFile bank("money.txt");
             ASSERT_TRUE(bank.open(QIODevice::WriteOnly));
             bank.write(QByteArray::number(step.value) + "\r\n");

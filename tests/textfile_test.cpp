@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -136,8 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReadIntegersCase{"blanks across lines", " \t\r\n\r\n  250 \r\n", {250, std::nullopt}},
                     ReadIntegersCase{"two on a line", "100 200", {100, 200, std::nullopt}},
                     ReadIntegersCase{"controls count as blanks", QByteArray("\0\x01\x1F 5", 5), {5}},
-                    ReadIntegersCase{
-                        "a token ends after 32 characters", QByteArray(32, '0') + "7", {0, 7, std::nullopt}},
+                    ReadIntegersCase{"a long token is read whole",
+                                     QByteArray(33, '0') + "1500 7",
+                                     {1500, 7, std::nullopt}},
                     ReadIntegersCase{"hex forms", "$FF 0x10 x1F", {255, 16, 31}},
                     ReadIntegersCase{"Ctrl-Z ends the text",
                                      "5\x1A"
@@ -165,7 +170,8 @@ TEST_P(BadToken, IsInvalidNumericInput) {
 INSTANTIATE_TEST_SUITE_P(TextReader, BadToken,
                          testing::Values(BadTokenCase{"12abc"}, BadTokenCase{"2147483648"},
                                          BadTokenCase{" -"}, BadTokenCase{"\r\n\xE9"},
-                                         BadTokenCase{QByteArray(32, '1') + "\r\n"}, BadTokenCase{"1\x7F"}));
+                                         BadTokenCase{QByteArray(32, '1') + "\r\n"}, BadTokenCase{"1\x7F"},
+                                         BadTokenCase{QByteArray(40, '0') + "7x"}));
 
 // ---- files ----
 
@@ -272,6 +278,51 @@ INSTANTIATE_TEST_SUITE_P(
         FileErrorCase{"write over a folder", [] { QDir().mkdir("money.txt"); },
                       [] { ReplaceTextFile("money.txt", "1"); }, 5, "File access denied"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// What is not a regular file is refused at once: nothing in a file's place
+// may keep the reader waiting (a FIFO), feed it without end (a device) or be
+// taken for an empty file.
+enum class Special { Fifo, Socket, Device };
+
+class NotARegularFile : public Files, public testing::WithParamInterface<Special> {};
+
+TEST_P(NotARegularFile, IsRefusedAtOnce) {
+    std::optional<FifoInPlace> fifo;
+    int socket = -1;
+    switch (GetParam()) {
+    case Special::Fifo:
+        fifo.emplace("index.txt");
+        ASSERT_TRUE(fifo->Made());
+        break;
+    case Special::Socket: {
+        socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, "index.txt");
+        ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        break;
+    }
+    case Special::Device:
+        ASSERT_TRUE(QFile::link("/dev/null", "index.txt"));
+        break;
+    }
+    const FileError error = ErrorOf([] { ReadTextFile("index.txt"); });
+    EXPECT_EQ(error.Text(), "File access denied");
+    EXPECT_EQ(error.Code(), 5);
+    if (fifo) {
+        EXPECT_FALSE(fifo->Blocked()) << "the read waited for a writer";
+    }
+    if (socket >= 0)
+        ::close(socket);
+}
+
+std::string SpecialName(const testing::TestParamInfo<Special>& info) {
+    constexpr std::array names{"Fifo", "Socket", "Device"};
+    return names.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFile, NotARegularFile,
+                         testing::Values(Special::Fifo, Special::Socket, Special::Device), SpecialName);
 
 TEST_F(Files, AFolderInPlaceOfTheFileStaysAFolder) {
     ASSERT_TRUE(QDir().mkdir("money.txt"));

@@ -477,11 +477,6 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
         <extracomment>%1 is the text that should have been a whole number, as it was found.</extracomment>
         <translation>„%1“ ist keine gültige Ganzzahl</translation>
     </message>
-    <message>
-        <source>Could not save the name: %1</source>
-        <extracomment>The new player&apos;s name could not be written to its file: %1 is why, one of the file errors.</extracomment>
-        <translation>Der Name konnte nicht gespeichert werden: %1</translation>
-    </message>
 </context>
 <context>
     <name>Form</name>

@@ -477,11 +477,6 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <extracomment>%1 is the text that should have been a whole number, as it was found.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
-    <message>
-        <source>Could not save the name: %1</source>
-        <extracomment>The new player&apos;s name could not be written to its file: %1 is why, one of the file errors.</extracomment>
-        <translation>Impossible d&apos;enregistrer le nom&#xa0;: %1</translation>
-    </message>
 </context>
 <context>
     <name>Form</name>

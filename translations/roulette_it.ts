@@ -476,11 +476,6 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
         <extracomment>%1 is the text that should have been a whole number, as it was found.</extracomment>
         <translation>«%1» non è un numero intero valido</translation>
     </message>
-    <message>
-        <source>Could not save the name: %1</source>
-        <extracomment>The new player&apos;s name could not be written to its file: %1 is why, one of the file errors.</extracomment>
-        <translation>Impossibile salvare il nome: %1</translation>
-    </message>
 </context>
 <context>
     <name>Form</name>

@@ -476,11 +476,6 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
         <extracomment>%1 is the text that should have been a whole number, as it was found.</extracomment>
         <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
-    <message>
-        <source>Could not save the name: %1</source>
-        <extracomment>The new player&apos;s name could not be written to its file: %1 is why, one of the file errors.</extracomment>
-        <translation>De naam kon niet worden opgeslagen: %1</translation>
-    </message>
 </context>
 <context>
     <name>Form</name>

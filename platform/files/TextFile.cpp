@@ -6,8 +6,10 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -16,7 +18,6 @@ namespace {
 constexpr char kEndOfText = 26; // Ctrl-Z
 constexpr char kCarriageReturn = 13;
 constexpr char kLineFeed = 10;
-constexpr qsizetype kMaxTokenLength = 32;
 
 // Codes 0 to 32 separate numbers; bytes above 127 count as characters.
 bool IsBlank(char c) {
@@ -101,6 +102,7 @@ FileError ErrorFor(int error, Access access, const QByteArray& path) {
     case EPERM:
     case EISDIR:
     case EROFS:
+    case ENXIO: // a special file with nothing behind it: a socket, a FIFO that no one reads
         return FileError(5, ErrorTexts::tr("File access denied"));
     default:
         // Kept apart from the layer's own numbers (2 to 5, 106); the player sees the system's number.
@@ -129,28 +131,6 @@ bool CheckWritable(const QByteArray& path) {
     if (error == ENOENT && FolderExists(path))
         return false; // a new file
     throw ErrorFor(error, Access::Write, path);
-}
-
-// Writes the bytes to a temporary file beside the old one and renames it over
-// the old one. Returns 0, or the system error of the step that failed; the old
-// file is whole either way.
-int ReplaceAtomically(const QByteArray& path, const QByteArray& bytes) {
-    QSaveFile file(QString::fromLocal8Bit(path));
-    // Writing in place is decided by the caller, which knows whether the file may be written.
-    file.setDirectWriteFallback(false);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return SaveFailure(file, errno);
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int error = SaveFailure(file, errno);
-        file.cancelWriting();
-        return error;
-    }
-    errno = 0;
-    if (!file.commit())
-        return SaveFailure(file, errno);
-    return 0;
 }
 
 // The folder took no temporary file, or let none be renamed over the old one
@@ -186,6 +166,107 @@ void WriteInPlace(const QByteArray& path, const QByteArray& bytes) {
         throw ErrorFor(error, Access::Write, path);
 }
 
+// Takes a file out of the way where its old bytes cannot be put back: it is
+// removed, or, where the folder lets nothing be removed, emptied.
+void Discard(const QByteArray& path) {
+    if (::unlink(path.constData()) != 0)
+        (void)::truncate(path.constData(), 0);
+}
+
+// One file of a group being replaced. Its new bytes wait in a temporary file
+// beside it until Commit renames that over it; where the folder refuses the
+// temporary file or the rename, a file that may be written is written where
+// it stands instead, as saves always were.
+class PendingFile {
+public:
+    // Checks that the file may be replaced, keeps what it holds now and
+    // writes its new bytes beside it. A file whose old bytes must be kept,
+    // for PutBack, has to be readable; another one is kept where it can be,
+    // for Restore.
+    PendingFile(const FileContent& content, bool mustKeepOld)
+        : path_(LocalName(content.name)), bytes_(content.bytes), existed_(CheckWritable(path_)) {
+        if (existed_)
+            old_ = mustKeepOld ? ReadTextFile(content.name) : ReadIfRegular(content.name);
+        auto file = std::make_unique<QSaveFile>(content.name);
+        // Writing in place is decided here, where it is known whether the file may be written.
+        file->setDirectWriteFallback(false);
+        errno = 0;
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            RefusedBeside(SaveFailure(*file, errno));
+            return;
+        }
+        errno = 0;
+        if (file->write(bytes_) != bytes_.size()) {
+            const int error = SaveFailure(*file, errno);
+            file->cancelWriting();
+            RefusedBeside(error);
+            return;
+        }
+        staged_ = std::move(file);
+    }
+
+    // Puts the new bytes in the file's place.
+    void Commit() {
+        if (staged_) {
+            errno = 0;
+            if (staged_->commit())
+                return;
+            RefusedBeside(SaveFailure(*staged_, errno));
+        }
+        inPlace_ = true;
+        WriteInPlace(path_, bytes_);
+    }
+
+    // After this file's Commit failed: a write in place may have stopped
+    // part-way, so the old bytes are written back where they were known. A
+    // failed rename left the file as it was.
+    void Restore() noexcept {
+        if (!inPlace_ || !old_)
+            return;
+        try {
+            WriteInPlace(path_, *old_);
+        } catch (const FileError&) {
+        }
+    }
+
+    // After a later file of the group failed: the old bytes go back, or the
+    // new file goes. Never throws: the failure to report is the group's.
+    void PutBack() noexcept {
+        if (old_) {
+            try {
+                ReplaceTextFile(QString::fromLocal8Bit(path_), *old_);
+                return;
+            } catch (const FileError&) {
+            }
+        }
+        Discard(path_);
+    }
+
+private:
+    // A failure to write beside the file: only a folder's refusal of an
+    // existing file is mended, by writing in place; anything else is thrown.
+    void RefusedBeside(int error) const {
+        if (!existed_ || !FolderRefused(error))
+            throw ErrorFor(error, Access::Write, path_);
+        qCInfo(FilesLog) << "the folder of" << path_
+                         << "refused a new file; the file is written where it stands";
+    }
+
+    static std::optional<QByteArray> ReadIfRegular(const QString& name) {
+        try {
+            return ReadTextFile(name);
+        } catch (const FileError&) {
+            return std::nullopt;
+        }
+    }
+
+    QByteArray path_;
+    QByteArray bytes_;
+    bool existed_;
+    bool inPlace_ = false;
+    std::optional<QByteArray> old_;
+    std::unique_ptr<QSaveFile> staged_; // none: written in place
+};
 } // namespace
 
 TextReader::TextReader(const QByteArray& bytes) {
@@ -215,7 +296,7 @@ std::optional<std::int32_t> TextReader::ReadInteger() {
     if (AtEnd())
         return std::nullopt;
     const qsizetype start = pos_;
-    while (!AtEnd() && !IsBlank(text_[pos_]) && pos_ - start < kMaxTokenLength)
+    while (!AtEnd() && !IsBlank(text_[pos_]))
         ++pos_;
     const auto value = ParseInteger(QByteArrayView(text_).sliced(start, pos_ - start));
     if (!value)
@@ -236,7 +317,9 @@ std::optional<std::int32_t> ParseInteger(QByteArrayView text) {
 
 QByteArray ReadTextFile(const QString& name) {
     const QByteArray path = LocalName(name);
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // Opening a FIFO waits for a writer unless it is opened without waiting;
+    // once it is seen not to be a regular file it is refused anyway.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         throw ErrorFor(errno, Access::Read, path);
     struct FdCloser {
@@ -247,8 +330,8 @@ QByteArray ReadTextFile(const QString& name) {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         throw ErrorFor(errno, Access::Read, path);
-    if (S_ISDIR(info.st_mode))
-        throw ErrorFor(EISDIR, Access::Read, path);
+    if (!S_ISREG(info.st_mode))
+        throw ErrorFor(S_ISDIR(info.st_mode) ? EISDIR : EACCES, Access::Read, path);
 
     QByteArray bytes;
     char buffer[4096];
@@ -266,20 +349,25 @@ QByteArray ReadTextFile(const QString& name) {
 }
 
 void ReplaceTextFile(const QString& name, const QByteArray& bytes) {
-    const QByteArray path = LocalName(name);
-    const bool exists = CheckWritable(path);
-    const int error = ReplaceAtomically(path, bytes);
-    if (error == 0)
-        return;
-    // A folder that refuses the new file does not make a writable file
-    // unwritable: it is written where it stands, as saves always were.
-    if (exists && FolderRefused(error)) {
-        qCInfo(FilesLog) << "the folder of" << path
-                         << "refused a new file; the file is written where it stands";
-        WriteInPlace(path, bytes);
-        return;
+    const FileContent file{name, bytes};
+    ReplaceTextFiles({&file, 1});
+}
+
+void ReplaceTextFiles(std::span<const FileContent> files) {
+    std::vector<PendingFile> pending;
+    pending.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        pending.emplace_back(files[i], i + 1 < files.size());
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        try {
+            pending[i].Commit();
+        } catch (const FileError&) {
+            pending[i].Restore();
+            for (std::size_t done = i; done-- > 0;)
+                pending[done].PutBack();
+            throw;
+        }
     }
-    throw ErrorFor(error, Access::Write, path);
 }
 
 } // namespace platform

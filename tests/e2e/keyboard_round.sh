@@ -113,10 +113,9 @@ wait_until 10 differs "$before" shows "${name_box[@]}" || fail "New showed no na
 xdotool type --window "$main" --delay 40 "Ada"
 chips_before=$(pixel "${chip50[@]}")
 xdotool key --window "$main" Return
-wait_until 5 file_holds index.txt Ada || fail "Return in the name box started no player"
+wait_until 10 pixel_is_not "${chip50[@]}" "$chips_before" || fail "Return in the name box started no player"
 
 step "the 10 € chip by its key"
-wait_until 10 pixel_is_not "${chip50[@]}" "$chips_before" || fail "the game screen did not show"
 chips_shown=$(pixel "${chip50[@]}")
 xdotool key --window "$main" ctrl+2
 wait_until 5 pixel_is_not "${chip50[@]}" "$chips_shown" || fail "Ctrl+2 chose no chip"
@@ -165,6 +164,7 @@ xdotool windowfocus --sync "$(other_window)" key Return
 wait_until 5 no_other_window || fail "the message box did not close on Return"
 bank=$(tr -d '\r\n' <money.txt 2>/dev/null || true)
 [[ "$bank" == "$expected" ]] || fail "money.txt holds \"$bank\", not $expected"
+file_holds index.txt Ada || fail "index.txt does not hold the name typed"
 
 echo "keyboard round in $((SECONDS - started)) s, bank $bank"
 echo "1 passed, 0 failed"

@@ -3,7 +3,8 @@
 # a new player bets two chips on 12 and one on each of red and black, spins, starts the random numbers (whose
 # draws go on while the "Saved" box stands open), saves and closes; a second run
 # loads the saved player and gets the same bank back; a third run loads a
-# damaged bank file and shows the error box while the game stays alive.
+# damaged bank file and shows the error box while the game stays alive; a
+# fourth bets, spins and closes at once, and the round is settled and saved.
 #   whole_game.sh path/to/roulette [folder for failure screenshots]
 set -euo pipefail
 program=$(realpath "${1:?usage: whole_game.sh path/to/roulette [shots folder]}")
@@ -149,8 +150,11 @@ wait_until 5 pixel_is_not "${name_box[@]}" "$before" || fail "the name box did n
 
 step "run 1: type the name (the name box has the focus, its prompt selected)"
 xdotool type --delay 30 "Ada"
+start_screen=$(pixel "${chip50[@]}")
 click_client "${new_start[@]}"
-wait_until 5 file_holds index.txt Ada || fail "index.txt does not hold the name typed"
+wait_until 5 pixel_is_not "${chip50[@]}" "$start_screen" || fail "the start did not open the game screen"
+# The name is saved with the bank, not before.
+[[ ! -e index.txt ]] || fail "the start wrote index.txt"
 
 step "run 1: choose the 10 chip"
 sleep 0.5
@@ -202,6 +206,7 @@ wait_until 5 history_is_not "$history" || fail "the history stood still while th
 other_window >/dev/null || fail "the Saved box closed by itself"
 expect_message "Saved"
 wait_until 5 test -s money.txt || fail "Save wrote no money.txt"
+file_holds index.txt Ada || fail "Save did not write the name typed to index.txt"
 bank=$(tr -d '\r\n' <money.txt)
 echo "bank after the round: $bank"
 # 40 staked from 1000. Each field is paid its own stake: the 12 (a red number)
@@ -262,6 +267,68 @@ sleep 1
 alive || fail "the program ended after the error"
 xdotool search --onlyvisible --pid "$pid" --name '^Roulette$' >/dev/null || fail "the window is gone"
 file_holds money.txt 12abc || fail "the damaged money.txt was changed"
+
+# ---- Run 4: Close during a spin lets the number fall and saves what it leaves -
+
+step "run 4: Load the player saved in run 2 and start"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+printf 'Ada\r\n' >index.txt
+printf '%s\r\n' "$bank" >money.txt
+launch
+before=$(pixel "${offered[@]}")
+start_menu Load
+wait_until 5 pixel_is_not "${offered[@]}" "$before" || fail "the saved name was not offered"
+click_client "${offered[@]}"
+sleep 0.3
+click_client "${load_start[@]}"
+
+step "run 4: choose the 10 chip"
+wait_until 5 pixel_is "${chip50[@]}" "$chips_shown" || fail "the loaded start did not open the game screen"
+click_client "${chip10[@]}"
+wait_until 5 pixel_is_not "${chip50[@]}" "$chips_shown" || fail "choosing the 10 chip did not hide the others"
+
+step "run 4: bet one chip on each of the zero, red and black"
+for field in "zero 468 212 450 210" "red ${red_field[*]} ${red_mark[*]}" "black ${black_field[*]} ${black_mark[*]}"; do
+    read -r name x y mark_x mark_y <<<"$field"
+    bare=$(pixel "$mark_x" "$mark_y")
+    click_client "$x" "$y"
+    wait_until 5 pixel_is_not "$mark_x" "$mark_y" "$bare" || fail "no marker on $name"
+    sleep 0.6
+done
+
+step "run 4: SPIN, then at once Start > Close"
+click_client "${spin[@]}"
+# The first stop test, a second after SPIN, never ends a spin: Close comes while the ball runs.
+pixel_is_not "${chip50[@]}" "$chips_shown" || fail "the spin ended before Close"
+start_menu Close
+wait_until 10 ended || fail "Close during the spin did not end the program"
+wait "$pid" || true
+pid=
+file_holds index.txt Ada || fail "Close did not keep the name with the bank"
+closed=$(tr -d '\r\n' <money.txt)
+echo "bank after Close: $closed"
+# 30 staked: the zero gives back 36 x 10, red or black 2 x 10. The stakes lost
+# unsettled would leave $((bank - 30)), the stakes handed back $bank.
+[[ "$closed" == $((bank - 30 + 360)) || "$closed" == $((bank - 30 + 20)) ]] ||
+    fail "money.txt holds \"$closed\", not the $((bank + 330)) or $((bank - 10)) that the settled round leaves"
+
+step "run 4: relaunch and Load: the bank is the settled one"
+launch
+before=$(pixel "${offered[@]}")
+start_menu Load
+wait_until 5 pixel_is_not "${offered[@]}" "$before" || fail "the saved name was not offered"
+click_client "${offered[@]}"
+sleep 0.3
+click_client "${load_start[@]}"
+sleep 0.5
+start_menu Save
+expect_message "Saved"
+file_holds money.txt "$closed" || fail "the loaded bank was not $closed: money.txt holds \"$(cat money.txt)\""
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
 
 echo "whole game in $(($(date +%s) - started)) s"
 echo "1 passed, 0 failed"

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
+#include <mutex>
+#include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -78,4 +85,54 @@ public:
 private:
     rlimit old_{};
     std::vector<int> held_;
+};
+
+// A FIFO in a file's place, for the life of the object. Opening it to read
+// waits for a writer, and so would a game that opened it so: after a few
+// seconds the object opens it to write, which frees any such reader (it then
+// reads nothing), and Blocked() tells that a reader was kept waiting. A test
+// of a reader that blocks thus fails instead of hanging.
+class FifoInPlace {
+public:
+    explicit FifoInPlace(std::string path) : path_(std::move(path)) {
+        // Anyone may open it, the watchdog too when the test runs as another user.
+        made_ = ::mkfifo(path_.c_str(), 0666) == 0 && ::chmod(path_.c_str(), 0666) == 0;
+        watchdog_ = std::thread([this] { Watch(); });
+    }
+    ~FifoInPlace() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        watchdog_.join();
+    }
+    FifoInPlace(const FifoInPlace&) = delete;
+    FifoInPlace& operator=(const FifoInPlace&) = delete;
+
+    bool Made() const { return made_; }
+    bool Blocked() const { return blocked_; }
+
+private:
+    void Watch() {
+        std::unique_lock lock(mutex_);
+        if (wake_.wait_for(lock, std::chrono::seconds(3), [this] { return done_; }))
+            return;
+        // Opening to write without waiting succeeds only while a reader has it open.
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return done_; })) {
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                blocked_ = true;
+                ::close(fd);
+            }
+        }
+    }
+
+    std::string path_;
+    bool made_ = false;
+    std::atomic<bool> blocked_ = false;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread watchdog_;
 };

@@ -10,6 +10,14 @@ WindowTest::WindowTest() : previousDir_(QDir::currentPath()) {
     window_->show();
 }
 
+void WindowTest::Relaunch() {
+    window_->close();
+    window_.reset();
+    messages.shown.clear();
+    window_ = std::make_unique<TRoulette>(Services{scheduler, messages, clock});
+    window_->show();
+}
+
 WindowTest::~WindowTest() {
     window_.reset();
     QDir::setCurrent(previousDir_);

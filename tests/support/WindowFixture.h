@@ -27,6 +27,9 @@ protected:
     QString PathOf(const QString& fileName) const { return QDir(workDir_.path()).filePath(fileName); }
     // The texts of the message boxes shown so far.
     QStringList MessageTexts() const;
+    // Ends the game by the window's close box and starts it again in the same
+    // folder, as a player runs it again; the boxes shown are forgotten.
+    void Relaunch();
 
     platform::VirtualScheduler scheduler;
     platform::RecordingMessageBoxes messages;
