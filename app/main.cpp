@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/accessibility/Accessibility.h"
+#include "platform/motion/MotionPreference.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 
@@ -19,8 +20,9 @@
 
 namespace {
 
-// The game's window and message loop, given the arguments Qt is to read.
-int Play(std::vector<std::string> arguments) {
+// The game's window and message loop, given the arguments Qt is to read and
+// the command line's word on reduced motion.
+int Play(std::vector<std::string> arguments, std::optional<bool> reducedMotion) {
     // Qt keeps argc and argv for the life of the application object.
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -50,6 +52,8 @@ int Play(std::vector<std::string> arguments) {
     platform::DialogMessageBoxes messages;
     platform::SystemClock clock;
     TRoulette window({scheduler, messages, clock});
+    if (reducedMotion)
+        window.Motion().SetForRun(*reducedMotion);
     window.show();
     return QApplication::exec();
 }
@@ -107,6 +111,6 @@ int main(int argc, char** argv) {
         return Answer(argc, argv, command);
     const std::optional<std::string> unanswered = NoWindowDisplay(command.toolkitArguments);
     if (!unanswered)
-        return Play(std::move(command.toolkitArguments));
+        return Play(std::move(command.toolkitArguments), command.reducedMotion);
     return Answer(argc, argv, command, *unanswered);
 }
