@@ -7,13 +7,16 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/accessibility/Accessibility.h"
+#include "platform/motion/DesktopMotion.h"
 #include "platform/motion/MotionPreference.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QIcon>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -55,6 +58,12 @@ int Play(std::vector<std::string> arguments, std::optional<bool> reducedMotion) 
     if (reducedMotion)
         window.Motion().SetForRun(*reducedMotion);
     window.show();
+    // The desktop is asked once the loop runs, and answers when it will.
+    platform::DesktopMotion desktop;
+    QObject::connect(&desktop, &platform::DesktopMotion::Changed, &window.Motion(),
+                     [&] { window.Motion().SetDesktop(desktop.Reduced()); });
+    if (platform::SessionBusRuns())
+        QTimer::singleShot(0, &desktop, [&desktop] { desktop.Follow(QDBusConnection::sessionBus()); });
     return QApplication::exec();
 }
 
