@@ -87,7 +87,9 @@ int Table() {
     QTextStream out(stdout);
     out << "Wheel flashes during a spin, against WCAG 2.3.1: at most " << flashes::FlashesPerSecondLimit
         << " flashes in any second, or flashing areas of at most " << flashes::AreaLimit
-        << " px (a quarter of a " << flashes::FieldWidth << " x " << flashes::FieldHeight << " field)\n";
+        << " px (a quarter of a " << flashes::FieldWidth << " x " << flashes::FieldHeight << " field)\n"
+        << "The areas are the wheel's at that scale, whether it alternates or not; \"in 1 s\" is the most\n"
+        << "flashes within any one second.\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
                .arg(QStringLiteral("scale"), -5)
                .arg(QStringLiteral("reduced"), -7)
