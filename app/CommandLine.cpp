@@ -15,6 +15,9 @@ namespace {
 // another path, which must not show in the texts.
 constexpr std::string_view kCommand = "roulette";
 
+// The game's own option: on without a value.
+constexpr std::string_view kReducedMotion = "reduced-motion";
+
 // The options Qt's application object reads from the command line itself.
 struct ToolkitOption {
     std::string_view name;
@@ -52,7 +55,7 @@ std::optional<ToolkitOption> FindToolkitOption(std::string_view name) {
 }
 
 CommandLine Refused(CommandLine::Fault fault, std::string_view subject) {
-    return {CommandLine::Action::Refuse, fault, std::string(subject), {}};
+    return {CommandLine::Action::Refuse, fault, std::string(subject), {}, {}};
 }
 
 // Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict) about a
@@ -94,9 +97,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         if (argument == "-h" || argument == "--help")
-            return {CommandLine::Action::ShowHelp, {}, {}, {}};
+            return {CommandLine::Action::ShowHelp, {}, {}, {}, {}};
         if (argument == "-v" || argument == "--version")
-            return {CommandLine::Action::ShowVersion, {}, {}, {}};
+            return {CommandLine::Action::ShowVersion, {}, {}, {}, {}};
 
         // Qt's options come with one dash or two, the value after '=' or as
         // the next argument.
@@ -106,8 +109,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        const std::optional<ToolkitOption> option = FindToolkitOption(name);
         const std::string_view given = argument.substr(0, argument.find('='));
+        if (name == kReducedMotion) {
+            if (value && *value != "on" && *value != "off")
+                return Refused(CommandLine::Fault::NotOnOrOff, given);
+            result.reducedMotion = !value || *value == "on";
+            continue;
+        }
+        const std::optional<ToolkitOption> option = FindToolkitOption(name);
         if (!option)
             return Refused(CommandLine::Fault::UnknownOption, given);
         if (!option->takesValue && value)
@@ -134,6 +143,13 @@ std::string HelpText() {
            //: The options stay as they are, and so do the columns: only what each does is translated.
            Lines(texts::CommandLine::tr("  -h, --help     print this help and exit\n"
                                         "  -v, --version  print the version and exit")) +
+           //: The option, its values on and off and the columns stay as they are; the lines are at most 79
+           //: characters wide.
+           Lines(texts::Motion::tr(
+               "      --reduced-motion[=on|off]\n"
+               "                 keep the wheel from flickering while the ball runs (on, as\n"
+               "                 without a value) or let it flicker (off), for this run,\n"
+               "                 whatever the desktop asks or the game's menu says")) +
            "\n" +
            //: The options stay as they are; the words in capitals stand for their values.
            Lines(texts::CommandLine::tr("Qt's window options, such as -display DISPLAY, -geometry WxH+X+Y,\n"
@@ -173,6 +189,9 @@ std::string ErrorText(const CommandLine& command) {
     case CommandLine::Fault::NeedsValue:
         //: %1 is the option as it was given, in quotes.
         return say(texts::CommandLine::tr("option %1 needs a value"));
+    case CommandLine::Fault::NotOnOrOff:
+        //: %1 is the option as it was given, in quotes; on and off stay as they are.
+        return say(texts::Motion::tr("option %1 takes on or off"));
     case CommandLine::Fault::None:
         break;
     }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-// What the program is asked to do by its arguments. The game itself takes no
-// options; it answers --help and --version without opening a window, and lets
-// Qt's own window options (-display, -style, -platform, ...) through.
+// What the program is asked to do by its arguments. The game itself takes one
+// option, --reduced-motion[=on|off]; it answers --help and --version without
+// opening a window, and lets Qt's own window options (-display, -style,
+// -platform, ...) through.
 struct CommandLine {
     enum class Action { Play, ShowHelp, ShowVersion, Refuse };
-    enum class Fault { None, UnexpectedArgument, UnknownOption, TakesNoValue, NeedsValue };
+    enum class Fault { None, UnexpectedArgument, UnknownOption, TakesNoValue, NeedsValue, NotOnOrOff };
     Action action = Action::Play;
     // Refuse: what is wrong, and the argument or option it is about as given
     // (an option without its "=value"). ErrorText() says it in words.
@@ -17,6 +19,8 @@ struct CommandLine {
     // Play: the program path, then Qt's options in the form Qt reads them
     // (one dash, the value as an argument of its own).
     std::vector<std::string> toolkitArguments;
+    // Play: reduced motion for this run, where the option asks for it.
+    std::optional<bool> reducedMotion;
 };
 
 // Reads the arguments in order, the first being the program path; --help,

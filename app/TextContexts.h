@@ -46,6 +46,11 @@ class Messages {
     Q_DECLARE_TR_FUNCTIONS(Messages)
 };
 
+// Reduced motion: its menu item, its option and what the help says of it.
+class Motion {
+    Q_DECLARE_TR_FUNCTIONS(Motion)
+};
+
 // What a screen reader calls the slices of the pies.
 class Pies {
     Q_DECLARE_TR_FUNCTIONS(Pies)

@@ -11,6 +11,7 @@
 #include "platform/Surface.h"
 #include "platform/accessibility/Announcer.h"
 #include "platform/files/JpegImage.h"
+#include "platform/motion/MotionPreference.h"
 
 #include <QAction>
 #include <QFile>
@@ -108,7 +109,9 @@ TRoulette::TRoulette(const Services& services, QWidget* parent)
     announcer = new platform::Announcer(surface_);
     BuildKeyboard();
     SetTabOrder();
+    motion_ = new platform::MotionPreference(QStringLiteral("roulette"), this);
     BuildMenu();
+    AddReducedMotionItem();
     SetClientSize(725, 644);
     move(228, 47);
 

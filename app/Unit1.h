@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "platform/motion/Flashes.h"
 #include "platform/time/Timer.h"
 
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 
 class QAction;
@@ -23,6 +25,7 @@ class EditBox;
 class Label;
 class Memo;
 class MessageBoxes;
+class MotionPreference;
 class Picture;
 class PieSeries;
 class RadioButton;
@@ -147,6 +150,7 @@ public:
     QAction* Roulette1 = nullptr;
     QAction* About1 = nullptr;
     QAction* Keys1 = nullptr;
+    QAction* ReducedMotion1 = nullptr;
 
     // ---- Timers ----
     platform::Timer Timer1; // end-of-spin test, 1000 ms
@@ -236,6 +240,16 @@ public:
     void SettleRound();
     void CountOutcome(std::int32_t colour, std::int32_t parity, std::int32_t column);
 
+    // ---- Reduced motion (game/, app/) ----
+    // Whether the wheel picture alternates during a spin: not while motion is
+    // reduced, nor where, at the window's scale or the one given, its flash
+    // would cover more of the screen than is safe.
+    bool WheelFlickers();
+    bool WheelFlickersAt(qreal devicePixelRatio);
+    // Whether motion is reduced: the player's word, else the desktop's.
+    platform::MotionPreference& Motion() const { return *motion_; }
+    void ReducedMotion1Click();
+
     // ---- Statistics (stats/) ----
     void FillCharts();
     void Timer5Timer();
@@ -284,9 +298,13 @@ private:
     void BuildKeyboard();
     void AddShortcuts();
     void PassKeyboardToTable();
+    void AddReducedMotionItem();
 
     Services services_;
     platform::Surface* surface_ = nullptr;
     std::array<platform::ClickArea*, 36> numberFields_{};
     std::array<platform::Shape*, 51> betMarkers_{};
+    platform::MotionPreference* motion_ = nullptr;
+    // What the wheel's flicker covers, by device pixel ratio, measured once each.
+    std::map<qreal, platform::flashes::Areas> wheelFlashes_;
 };

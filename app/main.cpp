@@ -7,18 +7,23 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/accessibility/Accessibility.h"
+#include "platform/motion/DesktopMotion.h"
+#include "platform/motion/MotionPreference.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QIcon>
+#include <QTimer>
 #include <iostream>
 
 namespace {
 
-// The game's window and message loop, given the arguments Qt is to read.
-int Play(std::vector<std::string> arguments) {
+// The game's window and message loop, given the arguments Qt is to read and
+// the command line's word on reduced motion.
+int Play(std::vector<std::string> arguments, std::optional<bool> reducedMotion) {
     // Qt keeps argc and argv for the life of the application object.
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -48,7 +53,15 @@ int Play(std::vector<std::string> arguments) {
     platform::DialogMessageBoxes messages;
     platform::SystemClock clock;
     TRoulette window({scheduler, messages, clock});
+    if (reducedMotion)
+        window.Motion().SetForRun(*reducedMotion);
     window.show();
+    // The desktop is asked once the loop runs, and answers when it will.
+    platform::DesktopMotion desktop;
+    QObject::connect(&desktop, &platform::DesktopMotion::Changed, &window.Motion(),
+                     [&] { window.Motion().SetDesktop(desktop.Reduced()); });
+    if (platform::SessionBusRuns())
+        QTimer::singleShot(0, &desktop, [&desktop] { desktop.Follow(QDBusConnection::sessionBus()); });
     return QApplication::exec();
 }
 
@@ -88,5 +101,5 @@ int main(int argc, char** argv) {
         return Answer(argc, argv, command, std::nullopt);
     if (const std::optional<NoWindow> noWindow = WhyNoWindow(command.toolkitArguments, TheDesktop()))
         return Answer(argc, argv, command, noWindow);
-    return Play(std::move(command.toolkitArguments));
+    return Play(std::move(command.toolkitArguments), command.reducedMotion);
 }

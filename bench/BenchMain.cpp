@@ -4,10 +4,15 @@
 #include "platform/accessibility/Accessibility.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The game's remembered settings (reduced motion) are not the benchmarker's.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
     platform::InstallFontSubstitutes();
     platform::InstallAccessibleInterfaces();

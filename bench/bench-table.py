@@ -4,9 +4,10 @@
 In-process figures (Google Benchmark, offscreen platform) are shown as times
 and as ratios against BM_BarePicturePaint, a bare Qt paint of the same table
 picture measured in the same run; a long run of draws also gives the heap's
-growth per draw. Then, unless --no-x, the measurements in a real X server
-(Xvfb): the launch against a bare Qt window showing the same start picture,
-and the ball against a bare Qt timer that moves the same circle.
+growth per draw. Then the wheel's flashes against WCAG 2.3.1 at every scale,
+with and without reduced motion. Then, unless --no-x, the measurements in a
+real X server (Xvfb): the launch against a bare Qt window showing the same
+start picture, and the ball against a bare Qt timer that moves the same circle.
 
     bench/bench-table.py BUILD_FOLDER [--no-x]
 """
@@ -59,6 +60,13 @@ def in_process_table(build: Path) -> None:
             print(f"{program:<14} {name:<34} {draws:>11.0f} {per_draw:>10.0f}")
 
 
+def flash_table(build: Path) -> None:
+    """The wheel's flashes by WCAG 2.3.1 at every scale; fails where a row does."""
+    print()
+    sys.stdout.flush()
+    subprocess.run([str(build / "bench" / "wheel_flashes")], check=True)
+
+
 def x_measurements(build: Path) -> None:
     bench = Path(__file__).resolve().parent
     game = build / "app" / "roulette"
@@ -82,6 +90,7 @@ def main() -> None:
         sys.exit(__doc__)
     build = Path(args[0]).resolve()
     in_process_table(build)
+    flash_table(build)
     if "--no-x" not in sys.argv:
         x_measurements(build)
 

@@ -23,7 +23,7 @@ cd "$work"
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 find_window || { echo "no window titled Roulette appeared" >&2; exit 1; }
-choose 20 0 4 # Start > New
+choose 20 0 5 # Start > New
 sleep 0.5
 # The new player's start label lblNew (client 312,136,57,22): the game screen,
 # where the history columns fill and repaint as the draws come.

@@ -3,9 +3,11 @@
 #include "platform/GraphicControls.h"
 
 // The wheel picture flickers: Timer3 shows it and starts Timer2, which hides
-// it again 100 ms later and stops itself.
+// it again 100 ms later and stops itself. Where it may not flicker, the table's
+// own wheel stays, on the same beat.
 void TRoulette::Timer3Timer() {
-    Kessel1->Show();
+    if (WheelFlickers())
+        Kessel1->Show();
     Timer2.SetEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -83,6 +84,35 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"-reverse", "-session", "abc", "-stylesheet", "a.qss"}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// ---- the game's own option: reduced motion for the run ----
+
+struct MotionCase {
+    const char* what;
+    Arguments arguments;
+    std::optional<bool> reducedMotion;
+    friend void PrintTo(const MotionCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class MotionOption : public testing::TestWithParam<MotionCase> {};
+
+TEST_P(MotionOption, SetsReducedMotionForTheRunAndStaysFromQt) {
+    const CommandLine command = ParseCommandLine(Program(GetParam().arguments));
+    ASSERT_EQ(command.action, Action::Play) << GetParam().what << ": " << ErrorText(command);
+    EXPECT_EQ(command.reducedMotion, GetParam().reducedMotion) << GetParam().what;
+    EXPECT_EQ(command.toolkitArguments, Program({"-reverse"})) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, MotionOption,
+    testing::Values(
+        MotionCase{"not given", {"-reverse"}, std::nullopt},
+        MotionCase{"without a value", {"--reduced-motion", "-reverse"}, true},
+        MotionCase{"on", {"-reverse", "--reduced-motion=on"}, true},
+        MotionCase{"off", {"--reduced-motion=off", "-reverse"}, false},
+        MotionCase{"with one dash, as Qt's", {"-reduced-motion=off", "-reverse"}, false},
+        MotionCase{"the last one given", {"--reduced-motion", "-reverse", "--reduced-motion=off"}, false}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 // ---- refusals name what is wrong ----
 
 struct RefusalCase {
@@ -111,7 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a lone dash", {"-"}, "unexpected argument '-'; the game takes no files"},
         RefusalCase{"anything after --", {"--", "-h"}, "unexpected argument '-h'; the game takes no files"},
         RefusalCase{"a missing value", {"-style"}, "option '-style' needs a value"},
-        RefusalCase{"a flag given a value", {"--reverse=yes"}, "option '--reverse' takes no value"}),
+        RefusalCase{"a flag given a value", {"--reverse=yes"}, "option '--reverse' takes no value"},
+        RefusalCase{"reduced motion neither on nor off",
+                    {"--reduced-motion=yes"},
+                    "option '--reduced-motion' takes on or off"},
+        RefusalCase{"reduced motion's value as the next argument",
+                    {"--reduced-motion", "off"},
+                    "unexpected argument 'off'; the game takes no files"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // ---- the texts ----
@@ -120,6 +156,7 @@ TEST(CommandLineTexts, NameTheCommandNotTheProgramPath) {
     for (const std::string& text : {HelpText(), VersionText(), RefusalText("x")})
         EXPECT_EQ(text.find(kProgram), std::string::npos) << text;
     EXPECT_EQ(HelpText().rfind("Usage: roulette [OPTION]...\n", 0), 0u);
+    EXPECT_NE(HelpText().find("\n      --reduced-motion[=on|off]\n"), std::string::npos) << HelpText();
     EXPECT_EQ(RefusalText("unknown option '-q'"), "roulette: unknown option '-q'\n"
                                                   "Usage: roulette [OPTION]...\n"
                                                   "Try 'roulette --help' for more information.\n");

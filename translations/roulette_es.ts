@@ -834,6 +834,30 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
 </context>
 <context>
+    <name>Motion</name>
+    <message>
+        <source>option %1 takes on or off</source>
+        <extracomment>%1 is the option as it was given, in quotes; on and off stay as they are.</extracomment>
+        <translation>la opción %1 admite on u off</translation>
+    </message>
+    <message>
+        <source>Reduced Motion</source>
+        <extracomment>A menu item the player checks to keep the wheel still while it spins, for players whom flicker and motion trouble; the name the desktop gives such a setting, if it has one.</extracomment>
+        <translation>Movimiento reducido</translation>
+    </message>
+    <message>
+        <source>      --reduced-motion[=on|off]
+                 keep the wheel from flickering while the ball runs (on, as
+                 without a value) or let it flicker (off), for this run,
+                 whatever the desktop asks or the game&apos;s menu says</source>
+        <extracomment>The option, its values on and off and the columns stay as they are; the lines are at most 79 characters wide.</extracomment>
+        <translation>      --reduced-motion[=on|off]
+                 evita que la rueda parpadee mientras gira la bola (on, igual
+                 que sin valor) o la deja parpadear (off), en esta ejecución,
+                 diga lo que diga el escritorio o el menú del juego</translation>
+    </message>
+</context>
+<context>
     <name>Pies</name>
     <message>
         <source>Even</source>

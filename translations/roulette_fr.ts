@@ -835,6 +835,30 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
     </message>
 </context>
 <context>
+    <name>Motion</name>
+    <message>
+        <source>option %1 takes on or off</source>
+        <extracomment>%1 is the option as it was given, in quotes; on and off stay as they are.</extracomment>
+        <translation>l&apos;option %1 prend on ou off</translation>
+    </message>
+    <message>
+        <source>Reduced Motion</source>
+        <extracomment>A menu item the player checks to keep the wheel still while it spins, for players whom flicker and motion trouble; the name the desktop gives such a setting, if it has one.</extracomment>
+        <translation>Mouvements réduits</translation>
+    </message>
+    <message>
+        <source>      --reduced-motion[=on|off]
+                 keep the wheel from flickering while the ball runs (on, as
+                 without a value) or let it flicker (off), for this run,
+                 whatever the desktop asks or the game&apos;s menu says</source>
+        <extracomment>The option, its values on and off and the columns stay as they are; the lines are at most 79 characters wide.</extracomment>
+        <translation>      --reduced-motion[=on|off]
+                 empêcher la roue de clignoter pendant que la bille tourne
+                 (on, comme sans valeur) ou la laisser clignoter (off), pour
+                 cette fois, quoi que demandent le bureau ou le menu du jeu</translation>
+    </message>
+</context>
+<context>
     <name>Pies</name>
     <message>
         <source>Even</source>

@@ -22,22 +22,22 @@ trap 'kill $pid $launcher 2>/dev/null; rm -rf "$work"' EXIT
 launcher=$!
 cd "$work"
 
-english="Start: New, Load, Save, Close
+english="Start: New, Load, Save, Reduced Motion, Close
 Statistics: Show, Hide, Random Numbers (Create, Stop)
 Info: Payoffs, About, Keys"
-german="Spiel: Neu, Laden, Speichern, Beenden
+german="Spiel: Neu, Laden, Speichern, Weniger Bewegung, Beenden
 Statistik: Anzeigen, Ausblenden, Zufallszahlen (Erzeugen, Anhalten)
 Info: Auszahlungen, Über, Tasten"
-french="Jeu: Nouveau, Charger, Enregistrer, Quitter
+french="Jeu: Nouveau, Charger, Enregistrer, Mouvements réduits, Quitter
 Statistiques: Afficher, Masquer, Numéros aléatoires (Générer, Arrêter)
 Infos: Paiements, À propos, Touches"
-spanish="Juego: Nuevo, Cargar, Guardar, Salir
+spanish="Juego: Nuevo, Cargar, Guardar, Movimiento reducido, Salir
 Estadísticas: Mostrar, Ocultar, Números aleatorios (Generar, Detener)
 Info: Pagos, Acerca de, Teclas"
-italian="Gioco: Nuovo, Carica, Salva, Esci
+italian="Gioco: Nuovo, Carica, Salva, Movimento ridotto, Esci
 Statistiche: Mostra, Nascondi, Numeri casuali (Genera, Ferma)
 Info: Pagamenti, Informazioni, Tasti"
-dutch="Spel: Nieuw, Laden, Opslaan, Afsluiten
+dutch="Spel: Nieuw, Laden, Opslaan, Minder beweging, Afsluiten
 Statistieken: Tonen, Verbergen, Willekeurige getallen (Genereren, Stoppen)
 Info: Uitbetalingen, Over, Toetsen"
 

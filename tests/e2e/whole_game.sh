@@ -82,12 +82,12 @@ history_picture() {
 history_is_not() { [[ "$(history_picture)" != "$1" ]]; }
 
 start_menu() {
-    local rows=4
+    local rows=5
     case $1 in
     New) choose 20 0 $rows ;;
     Load) choose 20 1 $rows ;;
     Save) choose 20 2 $rows ;;
-    Close) choose 20 3 $rows ;;
+    Close) choose 20 4 $rows ;;
     esac || fail "Start > $1 could not be chosen"
 }
 

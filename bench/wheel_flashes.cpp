@@ -1,0 +1,145 @@
+// The wheel's flashes during a spin, measured on the game itself against WCAG
+// 2.3.1 (three flashes or below threshold): at scales 1, 1.5, 2 and 3, with
+// and without reduced motion, the flashes a second (the game's timers on
+// virtual time) and the general and red flash areas (the two pictures of the
+// wheel as the screen shows them at that scale, by the game's own measure).
+// A row passes with at most three flashes in any second, or with both areas
+// within a quarter of a 341 x 256 pixel field; the program fails if one does not.
+//   wheel_flashes             the table, one run of itself per scale
+//   wheel_flashes --row       one row pair, at the scale QT_SCALE_FACTOR gives
+
+#include "bench/BenchGame.h"
+#include "game/WheelFlicker.h"
+#include "platform/Fonts.h"
+#include "platform/GraphicControls.h"
+#include "platform/Surface.h"
+#include "platform/motion/MotionPreference.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+namespace flashes = platform::flashes;
+
+constexpr std::array kScales = {"1", "1.5", "2", "3"};
+constexpr int kSpinMs = 10000;
+
+struct Flicker {
+    double perSecond = 0;  // on average over the spin
+    int mostInASecond = 0; // within any one second of it
+};
+
+// A spin that runs on (its stop test stalled) for ten seconds: how often the
+// wheel picture comes up, each time one flash.
+Flicker SpinFlicker(BenchGame& game) {
+    TRoulette& w = game.window;
+    w.SpinItClick();
+    game.scheduler.Advance(1000); // the first stop test starts the animation
+    w.Timer1.SetEnabled(false);
+    std::vector<int> shown; // when, in ms
+    Flicker flicker;
+    for (int t = 1; t <= kSpinMs; ++t) {
+        const bool before = w.Kessel1->Visible();
+        game.scheduler.Advance(1);
+        if (before || !w.Kessel1->Visible())
+            continue;
+        shown.push_back(t);
+        const auto secondAgo = std::ranges::upper_bound(shown, t - 1000);
+        flicker.mostInASecond = std::max(flicker.mostInASecond, int(shown.end() - secondAgo));
+    }
+    if (shown.size() > 1)
+        flicker.perSecond = double(shown.size() - 1) * 1000.0 / (shown.back() - shown.front());
+    return flicker;
+}
+
+// One line for each of reduced motion off and on:
+// "scale reduced perSecond mostInASecond general red".
+int Row() {
+    BenchGame game;
+    game.ShowGameScreen();
+    TRoulette& w = game.window;
+    const qreal scale = w.Client().devicePixelRatioF();
+    const flashes::Areas areas = WheelFlashAreas(*w.Image1, *w.Kessel1, scale);
+    QTextStream out(stdout);
+    for (const bool reduced : {false, true}) {
+        w.Motion().SetForRun(reduced);
+        const Flicker flicker = SpinFlicker(game);
+        out << scale << ' ' << int(reduced) << ' ' << flicker.perSecond << ' ' << flicker.mostInASecond << ' '
+            << areas.general << ' ' << areas.red << '\n';
+    }
+    return 0;
+}
+
+QString Share(int area) {
+    return QStringLiteral("%1 (%2 %)").arg(area).arg(100.0 * area / flashes::AreaLimit, 0, 'f', 1);
+}
+
+// Runs itself once per scale and prints the table; fails where a row does.
+int Table() {
+    QTextStream out(stdout);
+    out << "Wheel flashes during a spin, against WCAG 2.3.1: at most " << flashes::FlashesPerSecondLimit
+        << " flashes in any second, or flashing areas of at most " << flashes::AreaLimit
+        << " px (a quarter of a " << flashes::FieldWidth << " x " << flashes::FieldHeight << " field)\n"
+        << "The areas are the wheel's at that scale, whether it alternates or not; \"in 1 s\" is the most\n"
+        << "flashes within any one second.\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
+               .arg(QStringLiteral("scale"), -5)
+               .arg(QStringLiteral("reduced"), -7)
+               .arg(QStringLiteral("flashes/s"), 9)
+               .arg(QStringLiteral("in 1 s"), 6)
+               .arg(QStringLiteral("general px (of limit)"), 22)
+               .arg(QStringLiteral("red px (of limit)"), 22)
+               .arg(QStringLiteral("verdict"));
+    bool allPass = true;
+    for (const char* scale : kScales) {
+        QProcess row;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+        row.setProcessEnvironment(environment);
+        row.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--row")});
+        if (!row.waitForFinished(60000) || row.exitStatus() != QProcess::NormalExit || row.exitCode() != 0) {
+            out << "the row at scale " << scale << " failed:\n" << row.readAllStandardError();
+            return 1;
+        }
+        QTextStream lines(row.readAllStandardOutput());
+        for (QString line = lines.readLine(); !line.isNull(); line = lines.readLine()) {
+            const QStringList f = line.split(u' ');
+            const flashes::Areas areas{f.at(4).toInt(), f.at(5).toInt()};
+            const bool few = f.at(3).toInt() <= flashes::FlashesPerSecondLimit;
+            const bool pass = few || areas.WithinLimit();
+            allPass = allPass && pass;
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
+                       .arg(f.at(0), -5)
+                       .arg(f.at(1) == QLatin1String("1") ? QStringLiteral("yes") : QStringLiteral("no"), -7)
+                       .arg(f.at(2).toDouble(), 9, 'f', 2)
+                       .arg(f.at(3), 6)
+                       .arg(Share(areas.general), 22)
+                       .arg(Share(areas.red), 22)
+                       .arg(!pass ? QStringLiteral("FAILS")
+                            : few ? QStringLiteral("passes: few flashes")
+                                  : QStringLiteral("passes: small area"));
+        }
+    }
+    out.flush();
+    return allPass ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The reduced motion a player may have chosen on this machine counts for nothing here.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    QApplication app(argc, argv);
+    platform::InstallFontSubstitutes();
+    return QCoreApplication::arguments().contains(QStringLiteral("--row")) ? Row() : Table();
+}
