@@ -1,7 +1,7 @@
 #include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "game/CheckedChip.h"
-#include "game/Stakes.h"
+#include "game/rules/Stakes.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"

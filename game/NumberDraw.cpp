@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
-#include "game/Classification.h"
 #include "game/RandomGenerator.h"
 #include "game/ResultHistory.h"
+#include "game/rules/Classification.h"
 #include "platform/GraphicControls.h"
 
 // Draws 1 to 36, or the zero as 37, from a seed read off the clock.

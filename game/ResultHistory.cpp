@@ -1,7 +1,7 @@
 #include "game/ResultHistory.h"
 
-#include "game/GameState.h"
-#include "game/NumberLayout.h"
+#include "game/rules/GameState.h"
+#include "game/rules/NumberLayout.h"
 #include "platform/Memo.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "app/TextContexts.h"
 #include "app/Unit1.h"
-#include "game/NumberLayout.h"
 #include "game/RandomGenerator.h"
+#include "game/rules/NumberLayout.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"

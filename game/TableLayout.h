@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/GameState.h"
 #include "game/Homography.h"
+#include "game/rules/GameState.h"
 
 #include <QPolygonF>
 #include <QRectF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameState.h"
+#include "game/rules/GameState.h"
 
 // How the keyboard moves over the betting fields, as they lie on the table the
 // player sees: the three lines of twelve numbers run from the zero at their

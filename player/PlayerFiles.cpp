@@ -1,8 +1,8 @@
 #include "player/PlayerFiles.h"
 
 #include "app/Unit1.h"
-#include "game/Saturating.h"
-#include "game/Stakes.h"
+#include "game/rules/Saturating.h"
+#include "game/rules/Stakes.h"
 #include "platform/EditBox.h"
 #include "platform/Error.h"
 #include "platform/GraphicControls.h"

@@ -2,10 +2,10 @@
 // bank cannot cover, the 32-bit limits of stakes and credits, and what each
 // field wins over the 37 outcomes, the zero's included.
 
-#include "game/Classification.h"
-#include "game/GameState.h"
-#include "game/Payouts.h"
-#include "game/Stakes.h"
+#include "game/rules/Classification.h"
+#include "game/rules/GameState.h"
+#include "game/rules/Payouts.h"
+#include "game/rules/Stakes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

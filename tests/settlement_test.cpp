@@ -3,10 +3,10 @@
 // Numbers are drawn through the clock: a test sets the clock to a millisecond
 // that the game's generator turns into the number it wants.
 
-#include "game/Classification.h"
-#include "game/Payouts.h"
 #include "game/RandomGenerator.h"
-#include "game/Stakes.h"
+#include "game/rules/Classification.h"
+#include "game/rules/Payouts.h"
+#include "game/rules/Stakes.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"

@@ -1,7 +1,7 @@
 #include "tools/TablePicture.h"
 
-#include "game/NumberLayout.h"
 #include "game/TableLayout.h"
+#include "game/rules/NumberLayout.h"
 #include "tools/ChipPainter.h"
 
 #include <QFont>

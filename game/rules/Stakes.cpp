@@ -1,6 +1,6 @@
-#include "game/Stakes.h"
+#include "game/rules/Stakes.h"
 
-#include "game/Saturating.h"
+#include "game/rules/Saturating.h"
 
 #include <numeric>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/GameState.h"
-#include "game/Stakes.h"
+#include "game/rules/GameState.h"
+#include "game/rules/Stakes.h"
 
 #include <concepts>
 #include <cstdint>

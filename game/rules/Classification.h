@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameState.h"
+#include "game/rules/GameState.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "game/Payouts.h"
+#include "game/rules/Payouts.h"
 
-#include "game/NumberLayout.h"
-#include "game/Saturating.h"
+#include "game/rules/NumberLayout.h"
+#include "game/rules/Saturating.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "game/Classification.h"
+#include "game/rules/Classification.h"
 
-#include "game/NumberLayout.h"
-#include "game/Saturating.h"
+#include "game/rules/NumberLayout.h"
+#include "game/rules/Saturating.h"
 
 #include <array>
 
