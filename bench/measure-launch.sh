@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Launch to the window being shown, median of N runs under Xvfb, measured from
-# outside with xdotool, and peak memory, for the game and for a bare Qt window
-# that decodes and shows the same start picture. Prints both and their ratio.
+# outside with xdotool, and peak memory, for the game and for a bare Qt main
+# window with the game's menu bar that decodes and shows the same start
+# picture, started in turn. Prints both and their ratio.
 #   bench/measure-launch.sh build/app/roulette build/bench/launch_baseline [runs]
 set -euo pipefail
 game=$(realpath "${1:?game binary}")
@@ -43,25 +44,26 @@ measure_once() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-report() {
-    local name=$1 binary=$2 times=() rss=()
-    local i ms kb
-    for ((i = 0; i < runs; i++)); do
-        # A start that shows no window is reported and left out of the median.
-        if read -r ms kb < <(measure_once "$binary") && [[ -n "$ms" ]]; then
-            times+=("$ms")
-            rss+=("$kb")
-        fi
-    done
-    ((${#times[@]} > 0)) || { echo "$name: no run showed a window" >&2; exit 1; }
-    local t m
-    t=$(printf '%s\n' "${times[@]}" | median)
-    m=$(printf '%s\n' "${rss[@]}" | median)
-    echo "$name $t $m"
-}
-
-read -r _ game_ms game_kb < <(report game "$game")
-read -r _ base_ms base_kb < <(report baseline "$baseline")
+# Starts the two programs in turn, so that a machine that slows or speeds up
+# meanwhile weighs on both alike, and prints for each its median launch and
+# peak. A start that shows no window is reported and left out of the median.
+game_times=() game_rss=() base_times=() base_rss=()
+for ((i = 0; i < runs; i++)); do
+    if read -r ms kb < <(measure_once "$game") && [[ -n "$ms" ]]; then
+        game_times+=("$ms")
+        game_rss+=("$kb")
+    fi
+    if read -r ms kb < <(measure_once "$baseline") && [[ -n "$ms" ]]; then
+        base_times+=("$ms")
+        base_rss+=("$kb")
+    fi
+done
+((${#game_times[@]} > 0)) || { echo "game: no run showed a window" >&2; exit 1; }
+((${#base_times[@]} > 0)) || { echo "baseline: no run showed a window" >&2; exit 1; }
+game_ms=$(printf '%s\n' "${game_times[@]}" | median)
+game_kb=$(printf '%s\n' "${game_rss[@]}" | median)
+base_ms=$(printf '%s\n' "${base_times[@]}" | median)
+base_kb=$(printf '%s\n' "${base_rss[@]}" | median)
 printf '%-10s %8s %10s\n' "" "launch ms" "peak KiB"
 printf '%-10s %8d %10d\n' game "$game_ms" "$game_kb" baseline "$base_ms" "$base_kb"
 awk -v a="$game_ms" -v b="$base_ms" -v c="$game_kb" -v d="$base_kb" \
