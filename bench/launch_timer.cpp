@@ -1,8 +1,9 @@
-// Times a program's launch to its first window mapped on the X server, as the
-// server sees it: it watches the root window for a map, so no polling stands
-// between the map and the clock. Then, half a second later, the program's
-// peak memory. Prints "milliseconds kilobytes"; exit 1 when no window maps
-// within ten seconds or the program ends first.
+// Times a program's launch as the X server sees it: to its first window
+// mapped, and to the first frame drawn into a window of it (the server's
+// damage report). It watches the root window, so no polling stands between
+// either and the clock. Then, half a second later, the program's peak memory.
+// Prints "map-milliseconds frame-milliseconds kilobytes"; exit 1 when nothing
+// is drawn within ten seconds or the program ends first.
 //   launch_timer PROGRAM [ARGUMENT...]
 #include <chrono>
 #include <csignal>
@@ -11,12 +12,14 @@
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 extern char** environ;
@@ -29,34 +32,62 @@ struct Disconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 };
 using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-// Asks the server to report every window mapped at the top level.
-bool WatchRoot(xcb_connection_t* connection) {
+struct Launch {
+    std::optional<Clock::time_point> mapped;
+    std::optional<Clock::time_point> drawn;
+};
+
+// Asks the server to report every window made and mapped at the top level,
+// and makes ready to be told of what is drawn into them.
+std::optional<std::uint8_t> Watch(xcb_connection_t* connection) {
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        return std::nullopt;
+    }
+    const Reply<xcb_damage_query_version_reply_t> version(
+        xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr),
+        &std::free);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    const auto cookie =
-        xcb_change_window_attributes_checked(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
-    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
-        xcb_request_check(connection, cookie), &std::free);
-    return !error;
+    const Reply<xcb_generic_error_t> error(
+        xcb_request_check(connection, xcb_change_window_attributes_checked(connection, screen->root,
+                                                                           XCB_CW_EVENT_MASK, &mask)),
+        &std::free);
+    if (!version || error) {
+        return std::nullopt;
+    }
+    return damage->first_event;
 }
 
-// Waits for a top-level map until the deadline, or until the program ends.
-bool WaitForMap(xcb_connection_t* connection, pid_t program, Clock::time_point deadline) {
+// Follows the program's windows until something is drawn into one, until the
+// deadline, or until the program ends.
+Launch Follow(xcb_connection_t* connection, std::uint8_t damageEvent, pid_t program,
+              Clock::time_point deadline) {
+    Launch launch;
     pollfd server{xcb_get_file_descriptor(connection), POLLIN, 0};
-    while (Clock::now() < deadline) {
-        while (const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{
-            xcb_poll_for_event(connection), &std::free}) {
-            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
-                return true;
+    while (!launch.drawn && Clock::now() < deadline) {
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(connection), &std::free}) {
+            const std::uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                // Told of every frame drawn into the window from now on.
+                const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(event.get());
+                xcb_damage_create(connection, xcb_generate_id(connection), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(connection);
+            } else if (type == XCB_MAP_NOTIFY && !launch.mapped) {
+                launch.mapped = Clock::now();
+            } else if (type == damageEvent + XCB_DAMAGE_NOTIFY && launch.mapped && !launch.drawn) {
+                launch.drawn = Clock::now();
             }
         }
         if (xcb_connection_has_error(connection) || waitpid(program, nullptr, WNOHANG) == program) {
-            return false;
+            break;
         }
         ::poll(&server, 1, 10);
     }
-    return false;
+    return launch;
 }
 
 long PeakKilobytes(pid_t program) {
@@ -69,6 +100,10 @@ long PeakKilobytes(pid_t program) {
     return 0;
 }
 
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -77,8 +112,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Connection connection(xcb_connect(nullptr, nullptr));
-    if (xcb_connection_has_error(connection.get()) || !WatchRoot(connection.get())) {
-        std::fputs("launch_timer: cannot watch the X server's root window\n", stderr);
+    const std::optional<std::uint8_t> damageEvent =
+        xcb_connection_has_error(connection.get()) ? std::nullopt : Watch(connection.get());
+    if (!damageEvent) {
+        std::fputs("launch_timer: cannot watch the X server's windows (no DAMAGE extension?)\n", stderr);
         return 1;
     }
     posix_spawn_file_actions_t files;
@@ -93,18 +130,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "launch_timer: cannot start %s\n", argv[1]);
         return 1;
     }
-    const bool mapped = WaitForMap(connection.get(), program, start + std::chrono::seconds(10));
-    const auto end = Clock::now();
-    if (mapped) {
+    const Launch launch = Follow(connection.get(), *damageEvent, program, start + std::chrono::seconds(10));
+    if (launch.drawn) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-    const long peak = mapped ? PeakKilobytes(program) : 0;
+    const long peak = launch.drawn ? PeakKilobytes(program) : 0;
     ::kill(program, SIGTERM);
     ::waitpid(program, nullptr, 0);
-    if (!mapped) {
-        std::fprintf(stderr, "launch_timer: no window from %s\n", argv[1]);
+    if (!launch.drawn) {
+        std::fprintf(stderr, "launch_timer: no window drawn by %s\n", argv[1]);
         return 1;
     }
-    std::printf("%.1f %ld\n", std::chrono::duration<double, std::milli>(end - start).count(), peak);
+    std::printf("%.1f %.1f %ld\n", Milliseconds(*launch.mapped - start), Milliseconds(*launch.drawn - start),
+                peak);
     return 0;
 }
