@@ -138,7 +138,6 @@ void TRoulette::SetClientSize(int width, int height) {
 }
 
 void TRoulette::BuildGraphicControls() {
-    std::map<form::PictureId, QImage> pictures;
     for (const form::GraphicRow& row : form::GraphicControls()) {
         const QString name = Text(row.name);
         platform::Surface& s = *surface_;
@@ -146,13 +145,10 @@ void TRoulette::BuildGraphicControls() {
             [&](const auto& looks) -> platform::GraphicControl& {
                 using Looks = std::decay_t<decltype(looks)>;
                 if constexpr (std::is_same_v<Looks, form::PictureLooks>) {
-                    auto [slot, fresh] = pictures.try_emplace(looks.picture);
-                    if (fresh) {
-                        slot->second = LoadImageFile(FilesOf(looks.picture).normal);
-                    }
+                    const form::PictureId id = looks.picture;
                     return s.Add<platform::Picture>(
-                        name, row.rect, row.visible, slot->second, looks.fit,
-                        [id = looks.picture] { return LoadImageFile(FilesOf(id).doubleSize); });
+                        name, row.rect, row.visible, [id] { return LoadImageFile(FilesOf(id).normal); },
+                        looks.fit, [id] { return LoadImageFile(FilesOf(id).doubleSize); });
                 } else if constexpr (std::is_same_v<Looks, form::ClickAreaLooks>) {
                     return s.Add<platform::ClickArea>(name, row.rect, row.visible);
                 } else if constexpr (std::is_same_v<Looks, form::ShapeLooks>) {

@@ -4,8 +4,10 @@
 #include "app/DisplayCheck.h"
 #include "app/Translation.h"
 #include "app/Unit1.h"
+#include "platform/FirstPaint.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Surface.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/motion/DesktopMotion.h"
 #include "platform/motion/MotionPreference.h"
@@ -16,10 +18,18 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QIcon>
-#include <QTimer>
 #include <iostream>
 
 namespace {
+
+// The larger sizes serve task switchers and high-density screens.
+QIcon GameIcon() {
+    QIcon icon;
+    for (const char* size : {"16", "25", "32", "48", "64", "128", "256"}) {
+        icon.addFile(QStringLiteral(":/icon-%1.png").arg(QLatin1String(size)));
+    }
+    return icon;
+}
 
 // The game's window and message loop, given the arguments Qt is to read and
 // the command line's word on reduced motion.
@@ -39,12 +49,6 @@ int Play(std::vector<std::string> arguments, std::optional<bool> reducedMotion) 
     QApplication::setApplicationDisplayName(QStringLiteral("Roulette"));
     // Lets desktops match the window to its installed menu entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId.data(), qsizetype(kAppId.size())));
-    // The larger sizes serve task switchers and high-density screens.
-    QIcon icon;
-    for (const char* size : {"16", "25", "32", "48", "64", "128", "256"}) {
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(QLatin1String(size)));
-    }
-    QApplication::setWindowIcon(icon);
     platform::InstallFontSubstitutes();
     platform::InstallAccessibleInterfaces();
     const Translation translation(GameLanguage(QLocale::system().uiLanguages()));
@@ -56,12 +60,16 @@ int Play(std::vector<std::string> arguments, std::optional<bool> reducedMotion) 
     if (reducedMotion)
         window.Motion().SetForRun(*reducedMotion);
     window.show();
-    // The desktop is asked once the loop runs, and answers when it will.
+    // The desktop is asked once the window is seen, and answers when it will.
     platform::DesktopMotion desktop;
     QObject::connect(&desktop, &platform::DesktopMotion::Changed, &window.Motion(),
                      [&] { window.Motion().SetDesktop(desktop.Reduced()); });
-    if (platform::SessionBusRuns())
-        QTimer::singleShot(0, &desktop, [&desktop] { desktop.Follow(QDBusConnection::sessionBus()); });
+    platform::AfterFirstPaint(window.Client(), [&desktop] {
+        // Decoding its sizes would hold up the first frame; the task bar shows it a moment later.
+        QApplication::setWindowIcon(GameIcon());
+        if (platform::SessionBusRuns())
+            desktop.Follow(QDBusConnection::sessionBus());
+    });
     return QApplication::exec();
 }
 

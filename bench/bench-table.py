@@ -71,8 +71,9 @@ def x_measurements(build: Path) -> None:
     bench = Path(__file__).resolve().parent
     game = build / "app" / "roulette"
     runs = [
-        ("Launch to the first window, median of 5 (game / bare Qt window with the same picture)",
-         [bench / "measure-launch.sh", game, build / "bench" / "launch_baseline", "5"]),
+        ("Launch to the window mapped and drawn, median of 11 started in turn"
+         " (game / bare Qt main window with the game's menus and the same picture)",
+         [bench / "measure-launch.sh", game, build / "bench" / "launch_baseline", "11"]),
         ("Ball steps under X (game / bare Qt timer moving the same circle)",
          [bench / "measure-ball.sh", game, build / "bench" / "ball_rate",
           build / "bench" / "baseline" / "ball_baseline"]),

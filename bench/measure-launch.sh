@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Launch to the window being shown, median of N runs under Xvfb, measured from
-# outside with xdotool, and peak memory, for the game and for a bare Qt window
-# that decodes and shows the same start picture. Prints both and their ratio.
+# Launch to the window mapped and to its first frame drawn, median of N runs
+# under Xvfb, timed by the X server's reports, and peak memory, for the game and for a
+# bare Qt main window with the game's menu bar that decodes and shows the same
+# start picture, started in turn. Prints both and their ratio.
 #   bench/measure-launch.sh build/app/roulette build/bench/launch_baseline [runs]
 set -euo pipefail
 game=$(realpath "${1:?game binary}")
@@ -15,54 +16,42 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# Prints "milliseconds-to-window peak-kilobytes" for one start of a program;
-# the peak is read from /proc half a second after the window showed.
+# Prints "map-ms frame-ms peak-kilobytes" for one start of a program:
+# launch_timer (beside the baseline) times it to the window's map and to its
+# first frame drawn, as the X server reports them, and reads the peak half a
+# second later.
+timer=$(dirname "$baseline")/launch_timer
 measure_once() {
-    local start end pid peak
-    start=$(date +%s%N)
-    "$1" 2>/dev/null </dev/null &
-    pid=$!
-    # Wait at most ten seconds, and only while the program runs.
-    until xdotool search --onlyvisible --name '^Roulette$' >/dev/null 2>&1; do
-        if ! kill -0 "$pid" 2>/dev/null || (($(date +%s%N) - start > 10000000000)); then
-            echo "no window from $1" >&2
-            kill "$pid" 2>/dev/null
-            return 1
-        fi
-        # Polling faster than this starves the X server the program is
-        # talking to, and the measure would slow what it measures.
-        sleep 0.02
-    done
-    end=$(date +%s%N)
-    sleep 0.5
-    peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(((end - start) / 1000000)) $peak"
+    "$timer" "$1"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-report() {
-    local name=$1 binary=$2 times=() rss=()
-    local i ms kb
-    for ((i = 0; i < runs; i++)); do
-        # A start that shows no window is reported and left out of the median.
-        if read -r ms kb < <(measure_once "$binary") && [[ -n "$ms" ]]; then
-            times+=("$ms")
-            rss+=("$kb")
+# Starts the two programs in turn, so that a machine that slows or speeds up
+# meanwhile weighs on both alike, and prints for each its medians. A start
+# that draws no window is reported and left out.
+declare -A map frame peak
+for ((i = 0; i < runs; i++)); do
+    for who in game baseline; do
+        program=$game
+        [[ $who == baseline ]] && program=$baseline
+        if read -r ms drawn kb < <(measure_once "$program") && [[ -n "${kb:-}" ]]; then
+            map[$who]+="$ms "
+            frame[$who]+="$drawn "
+            peak[$who]+="$kb "
         fi
     done
-    ((${#times[@]} > 0)) || { echo "$name: no run showed a window" >&2; exit 1; }
-    local t m
-    t=$(printf '%s\n' "${times[@]}" | median)
-    m=$(printf '%s\n' "${rss[@]}" | median)
-    echo "$name $t $m"
-}
-
-read -r _ game_ms game_kb < <(report game "$game")
-read -r _ base_ms base_kb < <(report baseline "$baseline")
-printf '%-10s %8s %10s\n' "" "launch ms" "peak KiB"
-printf '%-10s %8d %10d\n' game "$game_ms" "$game_kb" baseline "$base_ms" "$base_kb"
-awk -v a="$game_ms" -v b="$base_ms" -v c="$game_kb" -v d="$base_kb" \
-    'BEGIN { printf "ratio      %8.2f %10.2f\n", a / b, c / d }'
+done
+for who in game baseline; do
+    [[ -n "${map[$who]:-}" ]] || { echo "$who: no run drew a window" >&2; exit 1; }
+done
+middle() { printf '%s\n' $1 | median; }
+printf '%-10s %8s %10s %10s\n' "" "map ms" "frame ms" "peak KiB"
+for who in game baseline; do
+    printf '%-10s %8.1f %10.1f %10d\n' "$who" "$(middle "${map[$who]}")" "$(middle "${frame[$who]}")" \
+        "$(middle "${peak[$who]}")"
+done
+awk -v a="$(middle "${map[game]}")" -v b="$(middle "${map[baseline]}")" \
+    -v c="$(middle "${frame[game]}")" -v d="$(middle "${frame[baseline]}")" \
+    -v e="$(middle "${peak[game]}")" -v f="$(middle "${peak[baseline]}")" \
+    'BEGIN { printf "ratio      %8.2f %10.2f %10.2f\n", a / b, c / d, e / f }'

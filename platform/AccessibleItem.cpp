@@ -3,6 +3,7 @@
 #include "platform/GraphicControls.h"
 #include "platform/Surface.h"
 
+#include <QRegion>
 #include <algorithm>
 
 namespace platform {
@@ -26,6 +27,34 @@ const GraphicControl* PictureSeenAt(const Surface& surface, QPoint point) {
                dynamic_cast<const Picture*>(control.get()) != nullptr;
     });
     return seen == controls.rend() ? nullptr : seen->get();
+}
+
+// Every point where a click reaches one of the item's parts: on a visible
+// part, where no visible control made after it lies, other than one of the
+// parts, and where no widget lies (the widgets take the clicks, as childAt
+// finds them).
+QRegion ReachedRegion(const Surface& surface, const AccessibleItem& item) {
+    QRegion reached;
+    QRegion above;
+    const auto& controls = surface.Controls();
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        if (!(*control)->Visible()) {
+            continue;
+        }
+        if (std::ranges::find(item.parts, control->get()) != item.parts.end()) {
+            reached += QRegion((*control)->Rect()) - above;
+        } else {
+            above += (*control)->Rect();
+        }
+    }
+    for (const QObject* child : surface.children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && widget->isVisible() && !widget->isWindow() &&
+            !widget->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            reached -= widget->geometry();
+        }
+    }
+    return reached;
 }
 
 } // namespace
@@ -53,14 +82,12 @@ std::optional<QPoint> PressPoint(const Surface& surface, const AccessibleItem& i
     if (Reaches(surface, item, centre)) {
         return centre;
     }
+    // A region's rectangles run row by row, left to right: the first one's
+    // corner is the first point of the part that a click reaches.
+    const QRegion reached = ReachedRegion(surface, item);
     for (const GraphicControl* part : item.parts) {
-        const QRect rect = part->Rect();
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            for (int x = rect.left(); x <= rect.right(); ++x) {
-                if (Reaches(surface, item, {x, y})) {
-                    return QPoint(x, y);
-                }
-            }
+        if (const QRegion onPart = reached & part->Rect(); !onPart.isEmpty()) {
+            return onPart.begin()->topLeft();
         }
     }
     return std::nullopt;

@@ -41,6 +41,9 @@ public:
     void Click() const;
 
     virtual void Paint(QPainter& painter) const = 0;
+    // Whether its paint covers its whole rectangle, so that nothing beneath
+    // it shows; the surface leaves what it hides unpainted.
+    virtual bool Opaque() const { return false; }
 
 protected:
     void SetRect(QRect rect);

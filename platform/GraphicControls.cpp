@@ -51,15 +51,14 @@ QString Shown(const QString& caption) {
 
 } // namespace
 
-Picture::Picture(Surface& surface, QString name, QRect rect, bool visible, const QImage& image, Fit fit,
+Picture::Picture(Surface& surface, QString name, QRect rect, bool visible, Load load, Fit fit,
                  LoadDoubleSize loadDoubleSize)
-    : GraphicControl(surface, std::move(name), rect, visible),
-      image_(Prepared(image, fit == Fit::Stretch ? rect.size() : QSize())) {
+    : GraphicControl(surface, std::move(name), rect, visible), load_(std::move(load)),
+      stretchTo_(fit == Fit::Stretch ? rect.size() : QSize()) {
     if (!loadDoubleSize) {
         return;
     }
-    loadDoubleSize_ = [load = std::move(loadDoubleSize),
-                       stretchTo = fit == Fit::Stretch ? rect.size() * 2 : QSize()] {
+    loadDoubleSize_ = [load = std::move(loadDoubleSize), stretchTo = stretchTo_ * 2] {
         return PreparedDoubleSize(load(), stretchTo);
     };
     if (surface.devicePixelRatio() > 1) {
@@ -69,6 +68,21 @@ Picture::Picture(Surface& surface, QString name, QRect rect, bool visible, const
             // No thread to be had: loaded when first painted.
         }
     }
+}
+
+const Picture::Loaded& Picture::Image() const {
+    if (!loaded_) {
+        const QImage image = load_ ? load_() : QImage();
+        const QSize drawn = stretchTo_.isValid() ? stretchTo_ : image.size();
+        loaded_ =
+            Loaded{Prepared(image, stretchTo_), !image.isNull() && !image.hasAlphaChannel() &&
+                                                    drawn.width() >= Width() && drawn.height() >= Height()};
+    }
+    return *loaded_;
+}
+
+bool Picture::Opaque() const {
+    return Image().opaque;
 }
 
 const QImage& Picture::DoubleSize() const {
@@ -88,7 +102,7 @@ void Picture::Paint(QPainter& painter) const {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 2);
         painter.drawImage(Rect().topLeft(), DoubleSize());
     } else {
-        painter.drawImage(Rect().topLeft(), image_);
+        painter.drawImage(Rect().topLeft(), Image().image);
     }
     painter.restore();
 }

@@ -12,7 +12,10 @@
 namespace platform {
 
 // A picture: drawn at its natural size from the control's corner and clipped
-// to the control, or stretched to fill the control.
+// to the control, or stretched to fill the control. It is loaded the first
+// time it is painted (or asked whether it hides what lies beneath): a picture
+// that stays covered, as the table does under the start picture, is never
+// decoded, and the window shows sooner.
 //
 // On a screen of more than one device pixel per pixel it is drawn from the
 // same picture at twice the size, if one is given: one to one at two device
@@ -23,18 +26,28 @@ namespace platform {
 class Picture final : public GraphicControl {
 public:
     enum class Fit { Natural, Stretch };
+    // Loads the picture, on the window's thread.
+    using Load = std::function<QImage()>;
     // Loads the picture at twice the size; called on any thread.
     using LoadDoubleSize = std::function<QImage()>;
 
-    Picture(Surface& surface, QString name, QRect rect, bool visible, const QImage& image, Fit fit,
+    Picture(Surface& surface, QString name, QRect rect, bool visible, Load load, Fit fit,
             LoadDoubleSize loadDoubleSize = {});
     void Paint(QPainter& painter) const override;
+    bool Opaque() const override;
 
 private:
+    struct Loaded {
+        QImage image; // converted once to the fastest format to blit
+        bool opaque;  // no pixel lets what lies beneath show through
+    };
+    const Loaded& Image() const;
     // The picture at twice the size, ready to blit; a null image if there is none.
     const QImage& DoubleSize() const;
 
-    QImage image_;                           // converted once to the fastest format to blit
+    Load load_;
+    QSize stretchTo_; // invalid: drawn at its natural size
+    mutable std::optional<Loaded> loaded_;
     std::function<QImage()> loadDoubleSize_; // loads it and makes it ready to blit
     mutable std::future<QImage> loading_;
     mutable std::optional<QImage> doubleSize_;

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -161,15 +162,29 @@ void Surface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+// Paints, in creation order, the visible controls that show in the dirty
+// region: a control that opaque ones made after it hide there is left out
+// (the table under the start picture), and so is the background they hide.
 void Surface::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
     const QRegion& dirty = event->region();
-    painter.setClipRegion(dirty);
-    painter.fillRect(event->rect(), palette().window());
-    for (const auto& control : controls_) {
-        if (control->Visible() && dirty.intersects(control->Rect())) {
-            control->Paint(painter);
+    QRegion shows = dirty;
+    std::vector<const GraphicControl*> painted;
+    for (auto control = controls_.rbegin(); control != controls_.rend() && !shows.isEmpty(); ++control) {
+        const QRect rect = (*control)->Rect();
+        if ((*control)->Visible() && shows.intersects(rect)) {
+            painted.push_back(control->get());
+            if ((*control)->Opaque()) {
+                shows -= rect;
+            }
         }
+    }
+    QPainter painter(this);
+    painter.setClipRegion(dirty);
+    for (const QRect& background : shows) {
+        painter.fillRect(background, palette().window());
+    }
+    for (auto control = painted.rbegin(); control != painted.rend(); ++control) {
+        (*control)->Paint(painter);
     }
     keyboard_.PaintRing(painter);
 }

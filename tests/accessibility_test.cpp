@@ -15,7 +15,9 @@
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
+#include <algorithm>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -425,6 +427,66 @@ TEST(AccessibleItemTest, APressPointKeptIsAlwaysTheOneTheSurfaceShowsNow) {
         ASSERT_NE(now, before) << step.change << " changes nothing: the step shows nothing";
         EXPECT_EQ(surface.ItemPressPoint(0), now) << step.change;
         before = now;
+    }
+}
+
+// The first point of the item's parts, row by row, that a click reaches: the
+// press point where the centre is covered, found the slow way, point by point.
+std::optional<QPoint> FirstPointAClickReaches(const Surface& surface, const platform::AccessibleItem& item) {
+    for (const platform::GraphicControl* part : item.parts) {
+        const QRect rect = part->Rect();
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const platform::GraphicControl* hit = surface.ControlAt({x, y});
+                if (!surface.childAt(x, y) && hit && std::ranges::find(item.parts, hit) != item.parts.end()) {
+                    return QPoint(x, y);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Fields under other controls, hidden parts, parts over each other and widgets
+// over them, at random: the press point is the centre where a click there
+// reaches the field, else the first point one reaches, as a look at every
+// point would find it.
+TEST(AccessibleItemTest, APressPointIsWhereAClickFirstReachesTheField) {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 random(seed);
+        const auto any = [&random](int low, int high) {
+            return std::uniform_int_distribution(low, high)(random);
+        };
+        Surface surface;
+        surface.resize(60, 60);
+        surface.show();
+        std::vector<platform::GraphicControl*> controls;
+        for (int i = 0; i < 10; ++i) {
+            controls.push_back(&surface.Add<platform::ClickArea>(
+                QString::number(i), QRect(any(0, 45), any(0, 45), any(1, 25), any(1, 25)), any(0, 3) != 0));
+        }
+        std::vector<const platform::GraphicControl*> parts;
+        for (int i = 0; i < 3; ++i) {
+            const platform::GraphicControl* part = controls.at(any(0, 9));
+            if (std::ranges::find(parts, part) == parts.end()) {
+                parts.push_back(part);
+            }
+        }
+        surface.AddAccessible({QAccessible::PushButton, "field", parts});
+        if (any(0, 1) == 1) {
+            auto* widget = new QWidget(&surface);
+            widget->setGeometry(any(0, 45), any(0, 45), any(1, 25), any(1, 25));
+            widget->show();
+        }
+        const platform::AccessibleItem& item = surface.AccessibleItems().front();
+        const QPoint centre = platform::Extents(item).center();
+        const platform::GraphicControl* atCentre = surface.ControlAt(centre);
+        const bool centreReached = std::ranges::any_of(item.parts, &platform::GraphicControl::Visible) &&
+                                   !surface.childAt(centre) && atCentre &&
+                                   std::ranges::find(item.parts, atCentre) != item.parts.end();
+        const std::optional<QPoint> expected =
+            centreReached ? std::optional(centre) : FirstPointAClickReaches(surface, item);
+        ASSERT_EQ(platform::PressPoint(surface, item), expected) << "seed " << seed;
     }
 }
 

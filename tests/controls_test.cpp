@@ -1,5 +1,6 @@
 #include "platform/ChartPanel.h"
 #include "platform/EditBox.h"
+#include "platform/FirstPaint.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "support/QtPrinters.h"
@@ -191,3 +192,34 @@ TEST(EditBoxTest, LineBreaksComingInBecomeSpaces) {
 }
 
 } // namespace
+
+// ---- work that waits for the first frame ------------------------------------
+
+// What the first sight of a window does not need runs once, after its first
+// paint: not before it is painted, and not again at the next paint.
+TEST(AfterFirstPaint, RunsOnceAfterTheFirstPaint) {
+    QWidget widget;
+    widget.resize(20, 20);
+    int runs = 0;
+    platform::AfterFirstPaint(widget, [&runs] { ++runs; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "ran before the widget was painted";
+    widget.grab();
+    EXPECT_EQ(runs, 0) << "ran within the paint, before its frame went out";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    widget.grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1) << "ran again at a later paint";
+}
+
+// A widget that goes unpainted takes the work with it.
+TEST(AfterFirstPaint, AWidgetGoneUnpaintedRunsNothing) {
+    int runs = 0;
+    {
+        QWidget widget;
+        platform::AfterFirstPaint(widget, [&runs] { ++runs; });
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0);
+}

@@ -614,11 +614,16 @@ protected:
         return image;
     }
     platform::Picture& Add(bool withDoubleSize) {
-        return surface.Add<platform::Picture>("picture", QRect(0, 0, 4, 4), true, Filled({4, 4}, Qt::red),
-                                              platform::Picture::Fit::Natural, [this, withDoubleSize] {
-                                                  ++loads;
-                                                  return withDoubleSize ? Filled({8, 8}, Qt::blue) : QImage();
-                                              });
+        return surface.Add<platform::Picture>(
+            "picture", QRect(0, 0, 4, 4), true,
+            [] {
+                return Filled({4, 4}, Qt::red);
+            },
+            platform::Picture::Fit::Natural,
+            [this, withDoubleSize] {
+                ++loads;
+                return withDoubleSize ? Filled({8, 8}, Qt::blue) : QImage();
+            });
     }
     // The colour it paints at the top left at this ratio.
     static QColor Shown(const platform::Picture& picture, qreal ratio) {
@@ -643,6 +648,56 @@ TEST_F(PictureControl, WithoutADoubleSizePictureDrawsTheFirstAtEveryRatio) {
     EXPECT_EQ(Shown(picture, 2), QColor(Qt::red));
     EXPECT_EQ(Shown(picture, 2), QColor(Qt::red));
     EXPECT_EQ(loads, 1) << "a missing picture is looked for once";
+}
+
+// ---- pictures loaded when they show -----------------------------------------
+
+// A picture over another on a surface: what a paint of the surface shows at
+// its corner, and whether the picture beneath was ever decoded. An opaque
+// picture that covers its whole control hides what lies beneath, which is
+// then neither painted nor loaded; anything that lets it show through does not.
+TEST(PictureLoading, APictureHiddenUnderAnOpaqueOneIsNeverLoaded) {
+    struct Case {
+        const char* what;
+        QImage over;
+        platform::Picture::Fit fit;
+        bool beneathLoaded;
+        QColor corner;
+    };
+    QImage seeThrough(8, 8, QImage::Format_ARGB32);
+    seeThrough.fill(QColor(0, 0, 255, 0));
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const Case cases[] = {
+        {"opaque, covering", blue, platform::Picture::Fit::Natural, false, Qt::blue},
+        {"small but stretched", blue.copy(0, 0, 2, 2), platform::Picture::Fit::Stretch, false, Qt::blue},
+        {"see-through", seeThrough, platform::Picture::Fit::Natural, true, Qt::red},
+        {"smaller than its control", blue.copy(0, 0, 8, 4), platform::Picture::Fit::Natural, true, Qt::blue},
+        {"none to be had", QImage(), platform::Picture::Fit::Natural, true, Qt::red},
+    };
+    for (const Case& c : cases) {
+        platform::Surface surface;
+        surface.resize(8, 8);
+        int beneathLoads = 0;
+        surface.Add<platform::Picture>(
+            "beneath", QRect(0, 0, 8, 8), true,
+            [&beneathLoads] {
+                ++beneathLoads;
+                QImage red(8, 8, QImage::Format_RGB32);
+                red.fill(Qt::red);
+                return red;
+            },
+            platform::Picture::Fit::Natural);
+        auto& over = surface.Add<platform::Picture>(
+            "over", QRect(0, 0, 8, 8), true, [&c] { return c.over; }, c.fit);
+        EXPECT_EQ(beneathLoads, 0) << c.what << ": loaded before it was painted";
+        const QImage shown = surface.grab().toImage();
+        EXPECT_EQ(beneathLoads > 0, c.beneathLoaded) << c.what;
+        EXPECT_EQ(QColor(shown.pixel(0, 0)), c.corner) << c.what;
+        // Uncovered, it shows.
+        over.Hide();
+        EXPECT_EQ(QColor(surface.grab().toImage().pixel(0, 0)), QColor(Qt::red)) << c.what;
+    }
 }
 
 // ---- the JPEG decoder ------------------------------------------------------
