@@ -10,15 +10,13 @@
 
 #include "bench/BenchGame.h"
 #include "game/WheelFlicker.h"
-#include "platform/Fonts.h"
 #include "platform/GraphicControls.h"
+#include "platform/OffscreenApplication.h"
 #include "platform/Surface.h"
 #include "platform/motion/MotionPreference.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <array>
@@ -135,11 +133,7 @@ int Table() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // The reduced motion a player may have chosen on this machine counts for nothing here.
-    const QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
-    QApplication app(argc, argv);
-    platform::InstallFontSubstitutes();
+    const platform::OffscreenApplication app(argc, argv);
     return QCoreApplication::arguments().contains(QStringLiteral("--row")) ? Row() : Table();
 }
