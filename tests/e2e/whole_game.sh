@@ -138,6 +138,17 @@ spin=(644 240)      # SpinIt 608,224,73,33
 offered=(340 36)    # Name1 272,24,137,25
 load_start=(300 67) # lblStart 272,56,57,22
 
+# Start > Load, then the offered name and its Start, by the mouse.
+load_saved_player() {
+    local before
+    before=$(pixel "${offered[@]}")
+    start_menu Load
+    wait_until 5 pixel_is_not "${offered[@]}" "$before" || fail "the saved name was not offered"
+    click_client "${offered[@]}"
+    sleep 0.3
+    click_client "${load_start[@]}"
+}
+
 # ---- Run 1: a new player plays one round, saves and closes --------------------
 
 step "run 1: start"
@@ -229,16 +240,9 @@ file_holds money.txt "$bank" || fail "Close changed the saved bank"
 
 # ---- Run 2: the saved player comes back with the same bank -------------------
 
-step "run 2: start and Start > Load"
+step "run 2: start, Start > Load and the offered name"
 launch
-before=$(pixel "${offered[@]}")
-start_menu Load
-wait_until 5 pixel_is_not "${offered[@]}" "$before" || fail "the saved name was not offered"
-
-step "run 2: choose the offered name and start"
-click_client "${offered[@]}"
-sleep 0.3
-click_client "${load_start[@]}"
+load_saved_player
 
 step "run 2: Start > Save"
 sleep 0.5
@@ -254,12 +258,7 @@ pid=
 step "run 3: Load and Start with a damaged money.txt"
 printf '12abc\r\n' >money.txt
 launch
-before=$(pixel "${offered[@]}")
-start_menu Load
-wait_until 5 pixel_is_not "${offered[@]}" "$before" || fail "the saved name was not offered"
-click_client "${offered[@]}"
-sleep 0.3
-click_client "${load_start[@]}"
+load_saved_player
 expect_message "Invalid numeric input."
 
 step "run 3: the game is still alive"
@@ -277,12 +276,7 @@ pid=
 printf 'Ada\r\n' >index.txt
 printf '%s\r\n' "$bank" >money.txt
 launch
-before=$(pixel "${offered[@]}")
-start_menu Load
-wait_until 5 pixel_is_not "${offered[@]}" "$before" || fail "the saved name was not offered"
-click_client "${offered[@]}"
-sleep 0.3
-click_client "${load_start[@]}"
+load_saved_player
 
 step "run 4: choose the 10 chip"
 wait_until 5 pixel_is "${chip50[@]}" "$chips_shown" || fail "the loaded start did not open the game screen"
@@ -316,12 +310,7 @@ echo "bank after Close: $closed"
 
 step "run 4: relaunch and Load: the bank is the settled one"
 launch
-before=$(pixel "${offered[@]}")
-start_menu Load
-wait_until 5 pixel_is_not "${offered[@]}" "$before" || fail "the saved name was not offered"
-click_client "${offered[@]}"
-sleep 0.3
-click_client "${load_start[@]}"
+load_saved_player
 sleep 0.5
 start_menu Save
 expect_message "Saved"
