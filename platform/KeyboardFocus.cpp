@@ -163,7 +163,10 @@ bool KeyboardFocus::KeyPress(QKeyEvent& event) {
     }
     FocusStop& stop = stops_[*focused_];
     if (IsPress(event)) {
-        Press(surface_, stop.items.at(stop.current));
+        // A held key presses once, as a held mouse button clicks once.
+        if (!event.isAutoRepeat()) {
+            Press(surface_, stop.items.at(stop.current));
+        }
         return true;
     }
     if (!IsMove(event) || !stop.move) {

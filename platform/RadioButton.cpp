@@ -108,13 +108,18 @@ void RadioButton::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (event->isAutoRepeat()) {
+            break; // held, it acts once
+        }
         if (checked_ && onReturn_) {
             onReturn_();
             break;
         }
         [[fallthrough]];
     case Qt::Key_Space:
-        Check();
+        if (!event->isAutoRepeat()) {
+            Check();
+        }
         break;
     case Qt::Key_Up:
     case Qt::Key_Left:
@@ -136,7 +141,6 @@ void RadioButton::MoveInGroup(bool forward) {
         if (button && button->parentWidget() == parentWidget() && button->isVisibleTo(parentWidget()) &&
             button->isEnabled()) {
             button->setFocus(Qt::TabFocusReason);
-            button->Check();
             return;
         }
     }
