@@ -130,8 +130,7 @@ std::optional<std::int32_t> TRoulette::OnlyChipShown() const {
 
 // A chip's key chooses it as a click would, the chip staying where the
 // keyboard was, so the choice is said. A chip hidden by the choice of another
-// cannot be chosen, and the key says so rather than nothing. Held, a key
-// acts once: it chooses, or spins, as a held mouse button clicks once.
+// cannot be chosen, and the key says so rather than nothing.
 void TRoulette::AddShortcuts() {
     for (const form::ShortcutRow& row : form::Shortcuts()) {
         auto* action = new QAction(this);
@@ -141,7 +140,6 @@ void TRoulette::AddShortcuts() {
         }
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        action->setAutoRepeat(false);
         const QString name = Name(row.control);
         connect(action, &QAction::triggered, this, [this, name] {
             if (const platform::GraphicControl* control = surface_->Find(name)) {

@@ -163,10 +163,7 @@ bool KeyboardFocus::KeyPress(QKeyEvent& event) {
     }
     FocusStop& stop = stops_[*focused_];
     if (IsPress(event)) {
-        // A held key presses once, as a held mouse button clicks once.
-        if (!event.isAutoRepeat()) {
-            Press(surface_, stop.items.at(stop.current));
-        }
+        Press(surface_, stop.items.at(stop.current));
         return true;
     }
     if (!IsMove(event) || !stop.move) {

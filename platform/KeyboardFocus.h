@@ -22,8 +22,7 @@ class Surface;
 // A stop of the Tab chain that is not a widget: one of the surface's
 // accessible items that the keyboard presses (a button), or a group of items
 // that the arrow keys move over, one of them at a time under the keyboard.
-// Space and Return press the item under the keyboard by the click's path,
-// once however long they are held; the moving keys repeat.
+// Space and Return press the item under the keyboard by the click's path.
 struct FocusStop {
     // Where a key (Left, Right, Up, Down, Home, End) leads from the item at
     // this position of `items`: a position, or none to stay.

@@ -108,18 +108,13 @@ void RadioButton::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (event->isAutoRepeat()) {
-            break; // held, it acts once
-        }
         if (checked_ && onReturn_) {
             onReturn_();
             break;
         }
         [[fallthrough]];
     case Qt::Key_Space:
-        if (!event->isAutoRepeat()) {
-            Check();
-        }
+        Check();
         break;
     case Qt::Key_Up:
     case Qt::Key_Left:

@@ -12,7 +12,7 @@ namespace platform {
 // checking an unchecked one unchecks every other one and then runs its own
 // click handler only; checking a checked one does nothing; unchecking runs
 // nothing. A click of the mouse checks it by the same rule, and so do Space
-// and Return, once however long they are held. The arrow keys move to the
+// and Return. The arrow keys move to the
 // group's previous or next button that is shown, in the order of the Tab
 // chain, and only move: checking one is a choice that costs (a chip), made
 // with Space or Return. Return on a checked button runs its Return handler,

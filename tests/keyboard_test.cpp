@@ -19,8 +19,19 @@
 #include <QFile>
 #include <QTest>
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 namespace {
+
+// How the repeats of a held key come in from an X server: a release and a
+// press at the same time, which Qt flags as repeats when the press has
+// already come in, and often does not.
+enum class Repeats { Flagged, Unflagged };
+
+std::string NameOf(Repeats form) {
+    return form == Repeats::Flagged ? "Flagged" : "Unflagged";
+}
 
 // The window active, so that it takes keys and shortcuts as on a desktop.
 template <class Screen> class Keyboard : public Screen {
@@ -59,21 +70,30 @@ protected:
     }
     QString LastLogLine() { return w.memStat->Lines().value(w.memStat->LineCount() - 1); }
 
-    // A key as the X server brings it, through the window and its shortcuts.
-    void SystemKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
-        qt_handleKeyEvent(w.windowHandle(), type, key, modifiers, QString(), autoRepeat);
+    // A key at a time of the window system, to whatever has the keyboard,
+    // its shortcuts first.
+    void TimedKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, quint64 at) {
+        QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+        event.setTimestamp(at);
+        QApplication::sendEvent(FocusWidget() ? FocusWidget() : &w, &event);
         QApplication::processEvents();
     }
-    // A key held down: the X server repeats it while held, each repeat a
-    // release and a press that Qt flags as repeats; then the key comes up.
-    void Hold(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int repeats = 20) {
-        SystemKey(QEvent::KeyPress, key, modifiers, false);
+    // A key held down: the X server repeats it every 40 ms, each repeat a
+    // release and a press at the same time; see Repeats.
+    void Hold(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int repeats = 20,
+              Repeats form = Repeats::Flagged) {
+        const bool flagged = form == Repeats::Flagged;
+        quint64 at = clockMs_ += 1000;
+        TimedKey(QEvent::KeyPress, key, modifiers, false, at);
         for (int i = 0; i < repeats; ++i) {
-            SystemKey(QEvent::KeyRelease, key, modifiers, true);
-            SystemKey(QEvent::KeyPress, key, modifiers, true);
+            at += i == 0 ? 660 : 40;
+            TimedKey(QEvent::KeyRelease, key, modifiers, flagged, at);
+            TimedKey(QEvent::KeyPress, key, modifiers, flagged, at);
         }
-        SystemKey(QEvent::KeyRelease, key, modifiers, false);
+        TimedKey(QEvent::KeyRelease, key, modifiers, false, at + 25);
+        clockMs_ = at + 25;
     }
+    quint64 clockMs_ = 100000;
     QStringList LogSince(qsizetype lines) { return w.memStat->Lines().mid(lines); }
 
     TRoulette& w = this->Window();
@@ -144,6 +164,7 @@ struct StartByReturn {
     bool load;   // the offered name of Start > Load, else a new name
     bool chip;   // the 500 € chip chosen, the bank spent on red
     int repeats; // of Return held down
+    Repeats form;
     const char* bank;
 };
 
@@ -176,7 +197,7 @@ TEST_P(KeyboardStartByReturnTest, StartsThePlayerAndBetsNothing) {
         w.New1->trigger();
         QTest::keyClicks(w.PlayerName, "Lee");
     }
-    Hold(Qt::Key_Return, Qt::NoModifier, c.repeats);
+    Hold(Qt::Key_Return, Qt::NoModifier, c.repeats, c.form);
 
     EXPECT_TRUE(w.Name1->isHidden() && w.PlayerName->isHidden()) << "the name controls went";
     EXPECT_EQ(w.gambler->Caption(), c.load ? "Ada" : "Lee");
@@ -187,12 +208,14 @@ TEST_P(KeyboardStartByReturnTest, StartsThePlayerAndBetsNothing) {
     EXPECT_EQ(FocusName(), "Table");
 }
 
-INSTANTIATE_TEST_SUITE_P(, KeyboardStartByReturnTest,
-                         ::testing::Values(StartByReturn{"NewNameWithTheChip", false, true, 0, "1000"},
-                                           StartByReturn{"NewNameHeldWithTheChip", false, true, 20, "1000"},
-                                           StartByReturn{"OfferedNameHeldWithTheChip", true, true, 20,
-                                                         "700"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , KeyboardStartByReturnTest,
+    ::testing::Values(StartByReturn{"NewNameWithTheChip", false, true, 0, Repeats::Flagged, "1000"},
+                      StartByReturn{"NewNameHeldWithTheChip", false, true, 20, Repeats::Flagged, "1000"},
+                      StartByReturn{"NewNameHeldUnflagged", false, true, 20, Repeats::Unflagged, "1000"},
+                      StartByReturn{"OfferedNameHeldWithTheChip", true, true, 20, Repeats::Flagged, "700"},
+                      StartByReturn{"OfferedNameHeldUnflagged", true, true, 20, Repeats::Unflagged, "700"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Tab reaches a Start label as a button of its own; Space presses it.
 TEST_F(KeyboardStartTest, TheStartLabelIsAStopOfTheTabChainAndSpacePressesIt) {
@@ -296,10 +319,11 @@ struct HeldKey {
     QStringList logged;
 };
 
-class KeyboardHeldKeyTest : public KeyboardGameTest, public ::testing::WithParamInterface<HeldKey> {};
+class KeyboardHeldKeyTest : public KeyboardGameTest,
+                            public ::testing::WithParamInterface<std::tuple<HeldKey, Repeats>> {};
 
 TEST_P(KeyboardHeldKeyTest, ActsOnce) {
-    const HeldKey& c = GetParam();
+    const auto& [c, form] = GetParam();
     State().Bank = c.bank;
     w.lblMoney->SetCaption(QString::number(c.bank));
     for (std::size_t i = 0; i < ChipValues.size(); ++i) {
@@ -315,7 +339,7 @@ TEST_P(KeyboardHeldKeyTest, ActsOnce) {
     }
     const qsizetype logged = w.memStat->LineCount();
 
-    Hold(c.key, c.modifiers);
+    Hold(c.key, c.modifiers, 20, form);
 
     EXPECT_EQ(State().Bank, c.bankAfter);
     EXPECT_EQ(LogSince(logged), c.logged);
@@ -325,19 +349,38 @@ const QStringList kSpinBlock{"__________________", "No bet placed", "***********
 
 INSTANTIATE_TEST_SUITE_P(
     , KeyboardHeldKeyTest,
-    ::testing::Values(
-        HeldKey{"SpaceOnAField", "Table", 5, 1000, Qt::Key_Space, Qt::NoModifier, 995, {"5 on Red"}},
-        HeldKey{"ReturnOnAField", "Table", 500, 1000, Qt::Key_Return, Qt::NoModifier, 500, {"500 on Red"}},
-        HeldKey{"SpaceOnSpin", "SpinIt", 5, 1000, Qt::Key_Space, Qt::NoModifier, 1000, kSpinBlock},
-        HeldKey{"CtrlReturn", "Table", 5, 1000, Qt::Key_Return, Qt::ControlModifier, 1000, kSpinBlock},
-        HeldKey{"ChipKeyRefused", "Table", 0, 4, Qt::Key_1, Qt::ControlModifier, 4, {"Not enought Money"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            HeldKey{"SpaceOnAField", "Table", 5, 1000, Qt::Key_Space, Qt::NoModifier, 995, {"5 on Red"}},
+            HeldKey{
+                "ReturnOnAField", "Table", 500, 1000, Qt::Key_Return, Qt::NoModifier, 500, {"500 on Red"}},
+            HeldKey{"SpaceOnSpin", "SpinIt", 5, 1000, Qt::Key_Space, Qt::NoModifier, 1000, kSpinBlock},
+            HeldKey{"CtrlReturn", "Table", 5, 1000, Qt::Key_Return, Qt::ControlModifier, 1000, kSpinBlock},
+            HeldKey{
+                "ChipKeyRefused", "Table", 0, 4, Qt::Key_1, Qt::ControlModifier, 4, {"Not enought Money"}}),
+        ::testing::Values(Repeats::Flagged, Repeats::Unflagged)),
+    [](const auto& info) { return std::get<0>(info.param).name + NameOf(std::get<1>(info.param)); });
 
-// The arrows repeat while held: moving is not money.
+// The arrows repeat while held, in either form: moving is not money.
 TEST_F(KeyboardGameTest, AHeldArrowMovesOnWithEachRepeat) {
     FocusTable();
-    Hold(Qt::Key_Down, Qt::NoModifier, 1);
+    Hold(Qt::Key_Down, Qt::NoModifier, 1, Repeats::Flagged);
     EXPECT_EQ(FocusedItemName(), "Bet on even") << "from 0 to the first dozen, and on";
+    Hold(Qt::Key_Left, Qt::NoModifier, 1, Repeats::Unflagged);
+    EXPECT_EQ(FocusedItemName(), "Bet on black");
+}
+
+// Two presses of a hand, however quick, are two: a key that came up and went
+// down again a moment later places a second chip.
+TEST_F(KeyboardGameTest, SpacePressedAgainAMomentLaterBetsAgain) {
+    w.bet5->Check();
+    FocusTable();
+    TimedKey(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, false, 5000);
+    TimedKey(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, false, 5060);
+    TimedKey(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, false, 5090);
+    TimedKey(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, false, 5150);
+    EXPECT_EQ(w.memStat->Lines(), QStringList({"5 on Zero", "5 on Zero"}));
+    EXPECT_EQ(State().Bank, 990);
 }
 
 // ---- Keys that work wherever the keyboard is -----------------------------------
