@@ -7,6 +7,7 @@
 #include "app/Unit1.h"
 #include "game/TableLayout.h"
 #include "game/TableNavigation.h"
+#include "game/rules/Stakes.h"
 #include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
 #include "platform/RadioButton.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -114,8 +116,21 @@ void TRoulette::PassKeyboardToTable() {
     }
 }
 
+// The one chip still shown while another is chosen: the others come back
+// with the draw. None before the game screen.
+std::optional<std::int32_t> TRoulette::OnlyChipShown() const {
+    const auto buttons = ChipButtons();
+    const auto shown = std::ranges::count_if(buttons, &platform::RadioButton::Visible);
+    if (shown != 1) {
+        return std::nullopt;
+    }
+    const auto at = std::ranges::find_if(buttons, &platform::RadioButton::Visible) - buttons.begin();
+    return ChipValues.at(std::size_t(at));
+}
+
 // A chip's key chooses it as a click would, the chip staying where the
-// keyboard was, so the choice is said.
+// keyboard was, so the choice is said. A chip hidden by the choice of another
+// cannot be chosen, and the key says so rather than nothing.
 void TRoulette::AddShortcuts() {
     for (const form::ShortcutRow& row : form::Shortcuts()) {
         auto* action = new QAction(this);
@@ -132,7 +147,16 @@ void TRoulette::AddShortcuts() {
                 return;
             }
             auto* chip = surface_->findChild<platform::RadioButton*>(name, Qt::FindDirectChildrenOnly);
-            if (!chip || !chip->Visible() || !chip->isEnabled()) {
+            if (!chip || !chip->isEnabled()) {
+                return;
+            }
+            if (!chip->Visible()) {
+                if (const auto only = OnlyChipShown()) {
+                    //: Said when a chip's key asks for a chip that is hidden because another is chosen:
+                    //: %1 is the value in euros of the one chip that can be chosen until the next draw.
+                    announcer->Say(
+                        texts::Announcements::tr("Only the %1 € chip until the number falls").arg(*only));
+                }
                 return;
             }
             chip->Check();

@@ -6,6 +6,7 @@
 #include "platform/ChartPanel.h"
 #include "platform/Dispatch.h"
 #include "platform/EditBox.h"
+#include "platform/HeldKeys.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
@@ -103,6 +104,7 @@ TRoulette::TRoulette(const Services& services, QWidget* parent)
     background.setColor(QPalette::Window, Qt::white);
     surface_->setPalette(background);
     setCentralWidget(surface_);
+    new platform::HeldKeys(this);
 
     BuildGraphicControls();
     BuildWindowedControls();

@@ -278,6 +278,8 @@ public:
     // ---- Keyboard (app/) ----
     // The shortcut keys and what each presses, in the player's language.
     QStringList ShortcutLines() const;
+    // The value of the one chip shown while another is chosen, if that is so.
+    std::optional<std::int32_t> OnlyChipShown() const;
     // Presses a graphic control by the path of a click, as a key does.
     void PressByKey(const platform::GraphicControl& control);
 

@@ -17,13 +17,14 @@ void ShowBank(TRoulette& window) {
 }
 
 // The one line the log gets when the bank cannot cover a chip; a screen
-// reader hears it too.
+// reader hears it with the bank, as it hears a bet, so that it knows what
+// the chip was measured against.
 void LogNotEnoughMoney(TRoulette& window) {
     //: A chip the bank cannot cover. "enought" is the game's own misspelling in English: write your
     //: language's words for "not enough money", spelled right.
     const QString refusal = texts::BetLog::tr("Not enought Money");
     window.memStat->Append(refusal);
-    window.announcer->Say(refusal);
+    window.announcer->Say(texts::Announcements::tr("%1, Bank %2").arg(refusal, window.lblMoney->Caption()));
 }
 
 // Runs when a chip button has just become checked. A chip dearer than the bank

@@ -24,8 +24,8 @@ QString DrawAnnouncement(std::int32_t number, const QString& bank) {
     else
         //: A black number drawn: %1 is the number.
         drawn = texts::Announcements::tr("%1 black").arg(number);
-    //: %1 is what happened (the number drawn, or a bet's line of the bet log), %2 the bank after it, in
-    //: euros.
+    //: %1 is what happened (the number drawn, a bet's line of the bet log, or a chip refused), %2 the
+    //: bank after it, in euros.
     return texts::Announcements::tr("%1, Bank %2").arg(drawn, bank);
 }
 

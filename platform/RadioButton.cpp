@@ -136,7 +136,6 @@ void RadioButton::MoveInGroup(bool forward) {
         if (button && button->parentWidget() == parentWidget() && button->isVisibleTo(parentWidget()) &&
             button->isEnabled()) {
             button->setFocus(Qt::TabFocusReason);
-            button->Check();
             return;
         }
     }

@@ -13,9 +13,10 @@ namespace platform {
 // click handler only; checking a checked one does nothing; unchecking runs
 // nothing. A click of the mouse checks it by the same rule, and so do Space
 // and Return. The arrow keys move to the group's previous or next button
-// that is shown, in the order of the Tab chain, and check it, as radio groups
-// do on the desktop. Return on a checked button runs its Return handler, if
-// it has one (the default action of what was chosen).
+// that is shown, in the order of the Tab chain, and only move: checking one
+// may be a choice with a price, made with Space or Return. Return
+// on a checked button runs its Return handler, if it has one (the default
+// action of what was chosen).
 class RadioButton final : public QWidget {
     Q_OBJECT
 public:

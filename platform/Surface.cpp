@@ -1,5 +1,6 @@
 #include "platform/Surface.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -124,8 +125,14 @@ bool Surface::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         ChangedEverywhere();
         break;
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
         keyboard_.KeyboardUsed();
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        childKey_ = {&key, key.key(), key.timestamp()};
+        break;
+    }
+    case QEvent::KeyRelease:
+        childKey_ = {};
         break;
     case QEvent::MouseButtonPress:
         keyboard_.MouseUsed();
@@ -150,10 +157,21 @@ void Surface::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
+bool Surface::PassedUpByChild(const QKeyEvent& event) const {
+    return &event == childKey_.event && event.key() == childKey_.key &&
+           event.timestamp() == childKey_.timestamp;
+}
+
 void Surface::keyPressEvent(QKeyEvent* event) {
-    if (!keyboard_.KeyPress(*event)) {
+    if (PassedUpByChild(*event) || !keyboard_.KeyPress(*event)) {
         QWidget::keyPressEvent(event);
     }
+    childKey_ = {};
+}
+
+void Surface::keyReleaseEvent(QKeyEvent* event) {
+    childKey_ = {};
+    QWidget::keyReleaseEvent(event);
 }
 
 void Surface::resizeEvent(QResizeEvent* event) {

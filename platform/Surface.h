@@ -82,6 +82,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -99,8 +100,20 @@ private:
     std::vector<AccessibleItem> accessibleItems_;
     // By item: its press point while nothing changed where it lies; empty until worked out.
     mutable std::vector<std::optional<std::optional<QPoint>>> pressPoints_;
+    // A key press that went to a child widget first. One the child leaves
+    // unused comes on to the surface; it was never the surface's, even when
+    // the child's handler gave the surface the focus (Return in a name box
+    // that starts the game must not go on to bet).
+    struct ChildKey {
+        const QKeyEvent* event = nullptr; // only compared, never read
+        int key = 0;
+        quint64 timestamp = 0;
+    };
+    bool PassedUpByChild(const QKeyEvent& event) const;
+
     KeyboardFocus keyboard_{*this};
     GraphicControl* pressed_ = nullptr;
+    ChildKey childKey_;
 };
 
 } // namespace platform

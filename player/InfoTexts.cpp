@@ -41,9 +41,10 @@ constexpr std::array kKeyLines = {
     //: The keys, one line each: a key, then what it does. Name the key as it is printed on your
     //: language's keyboards.
     QT_TRANSLATE_NOOP("InfoTexts", "Tab: next control"),
-    QT_TRANSLATE_NOOP("InfoTexts", "Arrows: move on the table"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Arrows: move on the table or the chips"),
     QT_TRANSLATE_NOOP("InfoTexts", "Home/End: ends of a row"),
-    QT_TRANSLATE_NOOP("InfoTexts", "Space/Return: bet or press"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Space/Return: bet, choose the chip or press"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Held keys act once, arrows repeat"),
 };
 
 void ShowInBetLog(platform::Memo& log, const auto& lines) {

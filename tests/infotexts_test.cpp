@@ -13,11 +13,19 @@ const QStringList kAbout = {
     "****************", "Report Bugs to:", "roulette@example.org"};
 
 // The keys of the keyboard, then each shortcut key with the control it presses.
-const QStringList kKeys = {
-    "Tab: next control",          "Arrows: move on the table", "Home/End: ends of a row",
-    "Space/Return: bet or press", "Ctrl+Return: Spin",         "Ctrl+1: 5 \u20ac chip",
-    "Ctrl+2: 10 \u20ac chip",     "Ctrl+3: 50 \u20ac chip",    "Ctrl+4: 100 \u20ac chip",
-    "Ctrl+5: 500 \u20ac chip",    "Ctrl+0: No chip",           "***************"};
+const QStringList kKeys = {"Tab: next control",
+                           "Arrows: move on the table or the chips",
+                           "Home/End: ends of a row",
+                           "Space/Return: bet, choose the chip or press",
+                           "Held keys act once, arrows repeat",
+                           "Ctrl+Return: Spin",
+                           "Ctrl+1: 5 \u20ac chip",
+                           "Ctrl+2: 10 \u20ac chip",
+                           "Ctrl+3: 50 \u20ac chip",
+                           "Ctrl+4: 100 \u20ac chip",
+                           "Ctrl+5: 500 \u20ac chip",
+                           "Ctrl+0: No chip",
+                           "***************"};
 
 class InfoTexts : public WindowTest {
 protected:

@@ -20,13 +20,18 @@
     </message>
     <message>
         <source>%1, Bank %2</source>
-        <extracomment>%1 is what happened (the number drawn, or a bet&apos;s line of the bet log), %2 the bank after it, in euros.</extracomment>
+        <extracomment>%1 is what happened (the number drawn, a bet&apos;s line of the bet log, or a chip refused), %2 the bank after it, in euros.</extracomment>
         <translation>%1, Guthaben %2</translation>
     </message>
     <message>
         <source>%1 € staked</source>
         <extracomment>Said after a field&apos;s name when chips lie on it: %1 is their sum in euros.</extracomment>
         <translation>%1 € gesetzt</translation>
+    </message>
+    <message>
+        <source>Only the %1 € chip until the number falls</source>
+        <extracomment>Said when a chip&apos;s key asks for a chip that is hidden because another is chosen: %1 is the value in euros of the one chip that can be chosen until the next draw.</extracomment>
+        <translation>Nur der Chip zu %1 €, bis die Zahl fällt</translation>
     </message>
 </context>
 <context>
@@ -724,21 +729,25 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
         <translation>Tab: nächstes Element</translation>
     </message>
     <message>
-        <source>Arrows: move on the table</source>
-        <translation>Pfeile: über den Tisch</translation>
-    </message>
-    <message>
         <source>Home/End: ends of a row</source>
         <translation>Pos1/Ende: Enden einer Reihe</translation>
-    </message>
-    <message>
-        <source>Space/Return: bet or press</source>
-        <translation>Leertaste/Eingabe: setzen, drücken</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of Info &gt; Keys: a key (%1) and what it presses (%2).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Arrows: move on the table or the chips</source>
+        <translation>Pfeile: über den Tisch, die Chips</translation>
+    </message>
+    <message>
+        <source>Space/Return: bet, choose the chip or press</source>
+        <translation>Leertaste/Eingabe: setzen, Chip wählen, drücken</translation>
+    </message>
+    <message>
+        <source>Held keys act once, arrows repeat</source>
+        <translation>Gehaltene Tasten wirken einmal, Pfeile wiederholen</translation>
     </message>
 </context>
 <context>

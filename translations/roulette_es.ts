@@ -20,13 +20,18 @@
     </message>
     <message>
         <source>%1, Bank %2</source>
-        <extracomment>%1 is what happened (the number drawn, or a bet&apos;s line of the bet log), %2 the bank after it, in euros.</extracomment>
+        <extracomment>%1 is what happened (the number drawn, a bet&apos;s line of the bet log, or a chip refused), %2 the bank after it, in euros.</extracomment>
         <translation>%1, saldo %2</translation>
     </message>
     <message>
         <source>%1 € staked</source>
         <extracomment>Said after a field&apos;s name when chips lie on it: %1 is their sum in euros.</extracomment>
         <translation>%1 € apostados</translation>
+    </message>
+    <message>
+        <source>Only the %1 € chip until the number falls</source>
+        <extracomment>Said when a chip&apos;s key asks for a chip that is hidden because another is chosen: %1 is the value in euros of the one chip that can be chosen until the next draw.</extracomment>
+        <translation>Solo la ficha de %1 € hasta que salga el número</translation>
     </message>
 </context>
 <context>
@@ -723,21 +728,25 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
         <translation>Tab: siguiente control</translation>
     </message>
     <message>
-        <source>Arrows: move on the table</source>
-        <translation>Flechas: por la mesa</translation>
-    </message>
-    <message>
         <source>Home/End: ends of a row</source>
         <translation>Inicio/Fin: extremos de una fila</translation>
-    </message>
-    <message>
-        <source>Space/Return: bet or press</source>
-        <translation>Espacio/Intro: apostar, pulsar</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of Info &gt; Keys: a key (%1) and what it presses (%2).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Arrows: move on the table or the chips</source>
+        <translation>Flechas: por la mesa, las fichas</translation>
+    </message>
+    <message>
+        <source>Space/Return: bet, choose the chip or press</source>
+        <translation>Espacio/Intro: apostar, elegir la ficha, pulsar</translation>
+    </message>
+    <message>
+        <source>Held keys act once, arrows repeat</source>
+        <translation>Tecla mantenida: una vez, salvo las flechas</translation>
     </message>
 </context>
 <context>

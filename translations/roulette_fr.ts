@@ -20,13 +20,18 @@
     </message>
     <message>
         <source>%1, Bank %2</source>
-        <extracomment>%1 is what happened (the number drawn, or a bet&apos;s line of the bet log), %2 the bank after it, in euros.</extracomment>
+        <extracomment>%1 is what happened (the number drawn, a bet&apos;s line of the bet log, or a chip refused), %2 the bank after it, in euros.</extracomment>
         <translation>%1, solde %2</translation>
     </message>
     <message>
         <source>%1 € staked</source>
         <extracomment>Said after a field&apos;s name when chips lie on it: %1 is their sum in euros.</extracomment>
         <translation>%1&#xa0;€ misés</translation>
+    </message>
+    <message>
+        <source>Only the %1 € chip until the number falls</source>
+        <extracomment>Said when a chip&apos;s key asks for a chip that is hidden because another is chosen: %1 is the value in euros of the one chip that can be chosen until the next draw.</extracomment>
+        <translation>Seul le jeton de %1&#xa0;€ jusqu&apos;à la sortie du numéro</translation>
     </message>
 </context>
 <context>
@@ -724,21 +729,25 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <translation>Tab&#xa0;: élément suivant</translation>
     </message>
     <message>
-        <source>Arrows: move on the table</source>
-        <translation>Flèches&#xa0;: sur la table</translation>
-    </message>
-    <message>
         <source>Home/End: ends of a row</source>
         <translation>Début/Fin&#xa0;: bouts d’une rangée</translation>
-    </message>
-    <message>
-        <source>Space/Return: bet or press</source>
-        <translation>Espace/Entrée&#xa0;: miser, appuyer</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of Info &gt; Keys: a key (%1) and what it presses (%2).</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Arrows: move on the table or the chips</source>
+        <translation>Flèches&#xa0;: sur la table, les jetons</translation>
+    </message>
+    <message>
+        <source>Space/Return: bet, choose the chip or press</source>
+        <translation>Espace/Entrée&#xa0;: miser, choisir le jeton, appuyer</translation>
+    </message>
+    <message>
+        <source>Held keys act once, arrows repeat</source>
+        <translation>Touche maintenue&#xa0;: une fois, sauf les flèches</translation>
     </message>
 </context>
 <context>

@@ -20,13 +20,18 @@
     </message>
     <message>
         <source>%1, Bank %2</source>
-        <extracomment>%1 is what happened (the number drawn, or a bet&apos;s line of the bet log), %2 the bank after it, in euros.</extracomment>
+        <extracomment>%1 is what happened (the number drawn, a bet&apos;s line of the bet log, or a chip refused), %2 the bank after it, in euros.</extracomment>
         <translation>%1, saldo %2</translation>
     </message>
     <message>
         <source>%1 € staked</source>
         <extracomment>Said after a field&apos;s name when chips lie on it: %1 is their sum in euros.</extracomment>
         <translation>%1 € puntati</translation>
+    </message>
+    <message>
+        <source>Only the %1 € chip until the number falls</source>
+        <extracomment>Said when a chip&apos;s key asks for a chip that is hidden because another is chosen: %1 is the value in euros of the one chip that can be chosen until the next draw.</extracomment>
+        <translation>Solo la fiche da %1 € finché non esce il numero</translation>
     </message>
 </context>
 <context>
@@ -723,21 +728,25 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
         <translation>Tab: controllo successivo</translation>
     </message>
     <message>
-        <source>Arrows: move on the table</source>
-        <translation>Frecce: sul tavolo</translation>
-    </message>
-    <message>
         <source>Home/End: ends of a row</source>
         <translation>Home/Fine: estremi di una fila</translation>
-    </message>
-    <message>
-        <source>Space/Return: bet or press</source>
-        <translation>Spazio/Invio: puntare, premere</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of Info &gt; Keys: a key (%1) and what it presses (%2).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Arrows: move on the table or the chips</source>
+        <translation>Frecce: sul tavolo, le fiche</translation>
+    </message>
+    <message>
+        <source>Space/Return: bet, choose the chip or press</source>
+        <translation>Spazio/Invio: puntare, scegliere la fiche, premere</translation>
+    </message>
+    <message>
+        <source>Held keys act once, arrows repeat</source>
+        <translation>Tasto tenuto: una volta, tranne le frecce</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
 # Space, and SPIN. What Orca says (its debug log's "SPEECH OUTPUT" lines) must
 # name the fields, confirm the bets and announce the number drawn with the
 # bank that follows from it: 1000 - 20 + what red and 17 pay on that number.
+# After the round: a chip key refused while another chip is chosen must say
+# so; and in a new run, Return on a second player's name, with the 500 € chip
+# chosen and the first player's bank spent, must start that player and bet
+# nothing.
 #   orca_round.sh path/to/roulette
 set -euo pipefail
 program=$(realpath "${1:?usage: orca_round.sh path/to/roulette}")
@@ -138,6 +142,46 @@ hidden=$(tail -n +"$game_screen" "$orca_log" | grep -ao '\[push button | Bet on 
     head -n 1 || true)
 [[ -z $hidden ]] || fail "Orca still takes the table for hidden: $hidden"
 ((objects >= 49)) || fail "Orca's flat review found $objects objects on the game screen, not the 49 fields and more"
+
+# What follows is no part of the round: its keys are not counted.
+round_presses=$presses
+
+step "a chip key while another chip is chosen is refused, and says so"
+press ctrl+3 '50 € chip'
+press ctrl+2 'Only the 50 € chip until the number falls'
+
+step "a new run: Return in the name box starts the player and bets nothing"
+# A game that has spun takes no new player: the game starts again. The 500 €
+# chip on the zero twice spends the first player's bank; Return on a second
+# name must start that player with 1000 and place no third 500 on the
+# zero: the next Space is said with the bank that shows it.
+kill "$game"
+wait "$game" 2>/dev/null || true
+before=$(spoken_count)
+QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+game=$!
+window=$(timeout 15 xdotool search --sync --onlyvisible --pid "$game" --name '^Roulette$' | head -n 1) ||
+    fail "the game did not start again"
+xdotool windowactivate --sync "$window"
+wait_until 15 said_since "$before" 'Roulette frame' || fail "Orca did not meet the game's window again"
+press alt '^Start'
+press Down '^New'
+press Return 'Player name'
+xdotool type --delay 60 "Ann"
+press Return 'Bet on 0 push button'
+press ctrl+5 '500 € chip'
+press space '500 on Zero, Bank 500'
+press space '500 on Zero, Bank 0'
+press alt '^Start'
+press Down '^New'
+press Return 'Player name'
+xdotool type --delay 60 "Lee"
+after_return=$(spoken_count)
+press Return 'Bet on 0 push button'
+sleep 1
+! said_since "$after_return" 'on Zero|No chip|Not enought' || fail "Return in the name box did more than start: $(spoken | tail -n +$((after_return + 1)) | tr '\n' '|')"
+press space '500 on Zero, Bank 500'
+presses=$round_presses
 
 echo "Orca round in $((SECONDS - started)) s, $presses key presses from the game screen to the announcement"
 echo "1 passed, 0 failed"
