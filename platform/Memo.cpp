@@ -411,8 +411,10 @@ void Memo::ReadFrom(qsizetype row) {
     QTextCursor caret(document());
     caret.setPosition(document()->findBlockByNumber(static_cast<int>(row - stored_.Size())).position());
     UseKeyboard(true);
-    setTextCursor(caret);
+    // The focus first: a screen reader that hears the caret move before the
+    // focus arrives takes the focus as old news and says nothing.
     setFocus(Qt::OtherFocusReason);
+    setTextCursor(caret);
 }
 
 void Memo::inputMethodEvent(QInputMethodEvent* event) {
