@@ -7,6 +7,7 @@
 #include "platform/Dispatch.h"
 #include "platform/EditBox.h"
 #include "platform/HeldKeys.h"
+#include "platform/LastInput.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
@@ -109,6 +110,7 @@ TRoulette::TRoulette(const Services& services, QWidget* parent)
     BuildGraphicControls();
     BuildWindowedControls();
     announcer = new platform::Announcer(surface_);
+    lastInput_ = new platform::LastInput(this);
     BuildKeyboard();
     SetTabOrder();
     motion_ = new platform::MotionPreference(QStringLiteral("roulette"), this);

@@ -23,6 +23,7 @@ class ClickArea;
 class Clock;
 class EditBox;
 class Label;
+class LastInput;
 class Memo;
 class MessageBoxes;
 class MotionPreference;
@@ -300,6 +301,8 @@ private:
     void BuildKeyboard();
     void AddShortcuts();
     void PassKeyboardToTable();
+    // Shows lines added to the bet log from its row `first` on.
+    void ShowInfoLines(qsizetype first);
     void AddReducedMotionItem();
 
     Services services_;
@@ -307,6 +310,7 @@ private:
     std::array<platform::ClickArea*, 36> numberFields_{};
     std::array<platform::Shape*, 51> betMarkers_{};
     platform::MotionPreference* motion_ = nullptr;
+    platform::LastInput* lastInput_ = nullptr;
     // What the wheel's flicker covers, by device pixel ratio, measured once each.
     std::map<qreal, platform::flashes::Areas> wheelFlashes_;
 };

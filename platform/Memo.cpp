@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -354,6 +355,7 @@ QMimeData* Memo::createMimeDataFromSelection() const {
 
 void Memo::keyPressEvent(QKeyEvent* event) {
     ForgetStaleHeldEnds();
+    UseKeyboard(true);
     if (event == QKeySequence::SelectAll) {
         HoldWholeText();
     } else if (event == QKeySequence::Copy) {
@@ -362,19 +364,57 @@ void Memo::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
-    } else if (!isReadOnly()) {
+    } else {
+        // The caret moves over the whole text, stored rows and all.
         if (event == QKeySequence::MoveToStartOfDocument || event == QKeySequence::SelectStartOfDocument) {
             MoveAllRowsBackIn();
         } else {
             BringBackHeldEnds();
         }
         // A full row takes no more characters.
-        if (TypesText(*event) && Fitted(textCursor(), event->text()) != event->text()) {
+        if (!isReadOnly() && TypesText(*event) && Fitted(textCursor(), event->text()) != event->text()) {
             event->accept();
             return;
         }
     }
     QPlainTextEdit::keyPressEvent(event);
+    // The view follows the caret without a word from its scroll bar.
+    ViewMoved();
+}
+
+void Memo::UseKeyboard(bool used) {
+    if (!isReadOnly()) {
+        return;
+    }
+    setTextInteractionFlags(used ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                 : Qt::TextSelectableByMouse);
+}
+
+bool Memo::CaretShown() const {
+    const Qt::TextInteractionFlags caret = Qt::TextEditable | Qt::TextSelectableByKeyboard;
+    return hasFocus() && (textInteractionFlags() & caret);
+}
+
+// Tab brings the keyboard, and the caret shows at once; a click brings none.
+void Memo::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        UseKeyboard(true);
+    }
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void Memo::ReadFrom(qsizetype row) {
+    row = std::clamp<qsizetype>(row, 0, std::max<qsizetype>(LineCount() - 1, 0));
+    MoveRowsBackIn(stored_.Size() - row);
+    heldAnchor_.reset();
+    heldPosition_.reset();
+    QTextCursor caret(document());
+    caret.setPosition(document()->findBlockByNumber(static_cast<int>(row - stored_.Size())).position());
+    UseKeyboard(true);
+    // The focus first: a screen reader that hears the caret move before the
+    // focus arrives takes the focus as old news and says nothing.
+    setFocus(Qt::OtherFocusReason);
+    setTextCursor(caret);
 }
 
 void Memo::inputMethodEvent(QInputMethodEvent* event) {
@@ -449,9 +489,11 @@ void Memo::CutLongRows() {
     }
 }
 
-// A press on the selection may drag it away, and in an editable memo a drag
-// moves the text: the selection's rows come back first.
+// The mouse hides the caret of a memo the player may not edit. A press on the
+// selection may drag it away, and in an editable memo a drag moves the text:
+// the selection's rows come back first.
 void Memo::mousePressEvent(QMouseEvent* event) {
+    UseKeyboard(false);
     if (!isReadOnly() && event->button() == Qt::LeftButton) {
         const QTextCursor selection = textCursor();
         const int at = cursorForPosition(event->position().toPoint()).position();

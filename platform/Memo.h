@@ -47,6 +47,14 @@ public:
     // with text from outside, as much of it as one edit takes in.
     void ReplaceText(int from, int to, const QString& text);
 
+    // Gives the memo the keyboard with the caret at the start of a row
+    // (counting every row the memo holds), so that a reader of the keyboard
+    // goes on from there, line by line.
+    void ReadFrom(qsizetype row);
+    // Whether the caret of a memo the player may not edit is drawn: only while
+    // the keyboard is used on it.
+    bool CaretShown() const;
+
     // While the game adds rows and the keyboard is elsewhere, the memo tells
     // a screen reader of them itself, at most once in two seconds (see
     // accessibility/AccessibleEvents.h).
@@ -57,6 +65,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
@@ -68,6 +77,9 @@ private:
         auto operator<=>(const Place&) const = default;
     };
 
+    // A memo the player may not edit is read with a caret while the keyboard
+    // is used on it, and shows none to the mouse, as it always did.
+    void UseKeyboard(bool used);
     void NoteAddedRow(const QString& row);
     void ReportAddedRows();
     void MoveOldRowsOut();

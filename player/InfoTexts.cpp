@@ -1,5 +1,6 @@
 #include "app/TextContexts.h"
 #include "app/Unit1.h"
+#include "platform/LastInput.h"
 #include "platform/Memo.h"
 
 #include <array>
@@ -56,21 +57,35 @@ void ShowInBetLog(platform::Memo& log, const auto& lines) {
 
 } // namespace
 
+// Asked for from the keyboard, the lines are read from the keyboard: the
+// caret goes to the first of them in the bet log, so that a screen reader
+// says it and the player arrows on. The mouse's window stays as it was.
+void TRoulette::ShowInfoLines(qsizetype first) {
+    if (lastInput_->Keyboard()) {
+        memStat->ReadFrom(first);
+    }
+}
+
 // Payoffs: added after whatever the bet log holds.
 void TRoulette::Roulette1Click() {
+    const qsizetype first = memStat->LineCount();
     ShowInBetLog(*memStat, kPayoffLines);
+    ShowInfoLines(first);
 }
 
 // About: replaces the bet log's lines.
 void TRoulette::About1Click() {
     memStat->Clear();
     ShowInBetLog(*memStat, kAboutLines);
+    ShowInfoLines(0);
 }
 
 // Keys: the keyboard's keys, added after whatever the bet log holds, as Payoffs.
 void TRoulette::Keys1Click() {
+    const qsizetype first = memStat->LineCount();
     ShowInBetLog(*memStat, kKeyLines);
     for (const QString& line : ShortcutLines())
         memStat->Append(line);
     memStat->Append(QStringLiteral("***************"));
+    ShowInfoLines(first);
 }

@@ -1,8 +1,13 @@
+#include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "support/WindowFixture.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -80,5 +85,63 @@ TEST_F(InfoTexts, TouchNothingElseOnTheStartScreen) {
     EXPECT_EQ(Window().GameState.GameStarted, before.GameStarted);
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// Asked for from the keyboard, a text is read from the keyboard: the keyboard
+// goes to its first line in the bet log, caret and all, where a screen reader
+// reads it and the player arrows on. Asked for with the mouse, the keyboard
+// stays where it was and the log looks as it always did.
+// (The first row of Keys is wider than the log: its first line as shown.)
+struct Asked {
+    QAction* TRoulette::*item;
+    QString firstLine;
+
+    friend void PrintTo(const Asked& asked, std::ostream* os) { *os << asked.firstLine.toStdString(); }
+};
+
+class InfoAsked : public InfoTexts, public testing::WithParamInterface<Asked> {
+protected:
+    InfoAsked() {
+        QApplication::setActiveWindow(&Window());
+        for (int bet = 0; bet < 30; ++bet) {
+            BetLog().Append("5 on Red");
+        }
+        BetLog().show();
+        Window().PlayerName->show();
+        Window().PlayerName->setFocus(Qt::MouseFocusReason);
+    }
+
+    QString LineAtCaret() {
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&BetLog())->textInterface();
+        int start = 0;
+        int end = 0;
+        return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+            .remove(u'\n');
+    }
+};
+
+TEST_P(InfoAsked, FromTheKeyboardPutsTheKeyboardOnItsFirstLine) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
+    (Window().*GetParam().item)->trigger();
+    EXPECT_EQ(QApplication::focusWidget(), &BetLog());
+    EXPECT_TRUE(BetLog().CaretShown());
+    EXPECT_EQ(LineAtCaret(), GetParam().firstLine);
+    EXPECT_TRUE(BetLog().viewport()->rect().contains(BetLog().cursorRect().center()))
+        << "the caret is out of view";
+}
+
+TEST_P(InfoAsked, WithTheMouseLeavesTheKeyboardAndTheViewAsTheyWere) {
+    ClickAt(300, 300);
+    QWidget* before = QApplication::focusWidget();
+    (Window().*GetParam().item)->trigger();
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_FALSE(BetLog().CaretShown());
+    EXPECT_EQ(BetLog().verticalScrollBar()->value(), BetLog().verticalScrollBar()->maximum())
+        << "the log does not show its newest rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, InfoAsked,
+                         testing::Values(Asked{&TRoulette::Roulette1, "One Number 35:1"},
+                                         Asked{&TRoulette::About1, "****************"},
+                                         Asked{&TRoulette::Keys1, "Tab: next "}));
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
@@ -103,10 +104,15 @@ protected:
         menu->close();
     }
 
+    // Sends the view to the first row, as the wheel or a drag would, the caret staying where it is.
+    static void ScrollToStart(Memo& memo) {
+        memo.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    }
+
     // A memo of the given rows, scrolled to its first row.
     Memo& NewMemoAtStart(const QStringList& rows) {
         Memo& memo = NewMemo(rows);
-        QTest::keyClick(&memo, Qt::Key_Home);
+        ScrollToStart(memo);
         return memo;
     }
 
@@ -132,7 +138,7 @@ TEST_F(LongMemoTest, EveryRowIsKeptAndTheViewLooksAsIfOnlyTheNewestHadBeenAdded)
     }
 }
 
-TEST_F(LongMemoTest, TheWheelScrollsBackRowByRowToTheFirstAndHomeGoesStraightThere) {
+TEST_F(LongMemoTest, TheWheelScrollsBackRowByRowToTheFirstAndCtrlHomeGoesStraightThere) {
     constexpr int Count = 1000;
     Memo& memo = NewMemo(Rows(0, Count));
     const int bottom = TopRow(memo).mid(4).toInt(); // the number of the row at the top of the view
@@ -153,9 +159,9 @@ TEST_F(LongMemoTest, TheWheelScrollsBackRowByRowToTheFirstAndHomeGoesStraightThe
     EXPECT_TRUE(Picture(memo) == Picture(NewMemo(Rows(Count - 29, 30))))
         << "a new row brings the view to the end";
 
-    QTest::keyClick(&memo, Qt::Key_Home);
+    QTest::keyClick(&memo, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(TopRow(memo), Row(0));
-    QTest::keyClick(&memo, Qt::Key_End);
+    QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(TopRow(memo), Row(bottom + 1));
     EXPECT_EQ(memo.Lines(), Rows(0, Count + 1));
 }
@@ -209,14 +215,14 @@ TEST_F(LongMemoTest, ASelectionOverRowsFarAwayIsCopiedWholeAndShowsAgainWhenScro
     const std::vector<Selecting> selections{
         {"a click and a Shift+click on rows that then scroll away", Few,
          [](Memo& memo) {
-             QTest::keyClick(&memo, Qt::Key_Home);
+             ScrollToStart(memo);
              Click(memo, Row(3), 2);
              Click(memo, Row(6), 3, Qt::ShiftModifier);
          },
          Many, nothing, Text(3, 2, 6, 3)},
         {"a click on a row that then scrolls away and a Shift+click on the newest", Few,
          [](Memo& memo) {
-             QTest::keyClick(&memo, Qt::Key_Home);
+             ScrollToStart(memo);
              Click(memo, Row(3), 2);
          },
          Many, [](Memo& memo) { Click(memo, Row(Many - 1), 3, Qt::ShiftModifier); }, Text(3, 2, Many - 1, 3)},
@@ -245,7 +251,7 @@ TEST_F(LongMemoTest, ASelectionOverRowsFarAwayIsCopiedWholeAndShowsAgainWhenScro
             copy(memo);
             EXPECT_EQ(Clipboard(), selecting.text);
 
-            QTest::keyClick(&memo, Qt::Key_Home);
+            ScrollToStart(memo);
             EXPECT_EQ(memo.textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'),
                       selecting.text);
         }
@@ -507,6 +513,172 @@ TEST_F(LongMemoTest, AScreenReaderReadsAndWalksTheText) {
     EXPECT_GT(o.width(), 0);
     EXPECT_EQ(text->offsetAtPoint(o.center()), 3);
     EXPECT_EQ(text->offsetAtPoint(memo.mapToGlobal(QPoint(-5, -5))), -1);
+}
+
+// The line a screen reader reads at the caret.
+QString LineAtCaret(Memo& memo) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&memo)->textInterface();
+    int start = 0;
+    int end = 0;
+    return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).remove(u'\n');
+}
+
+void Press(Memo& memo, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(&memo, key, modifiers);
+}
+
+// A memo the player may not edit is read from the keyboard as a read-only
+// text view is: the caret goes where the keys send it over every row, those
+// in the store too, and a screen reader hears each line it comes to.
+TEST_F(LongMemoTest, TheKeyboardWalksAReadOnlyMemoLineByLineOverEveryRow) {
+    constexpr int Count = 400; // far more than the document keeps
+    Memo& memo = NewMemo(Rows(0, Count));
+    memo.setFocus(Qt::TabFocusReason);
+    struct Step {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString line;
+    };
+    const std::vector<Step> steps{
+        {"Up", Qt::Key_Up, {}, Row(Count - 2)},
+        {"Up", Qt::Key_Up, {}, Row(Count - 3)},
+        {"Down", Qt::Key_Down, {}, Row(Count - 2)},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, Row(0)},
+        {"Down", Qt::Key_Down, {}, Row(1)},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, Row(Count - 1)},
+        {"Page Up", Qt::Key_PageUp, {}, QString()}, // some row above, checked below
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.keys);
+        Press(memo, step.key, step.modifiers);
+        if (!step.line.isEmpty()) {
+            EXPECT_EQ(LineAtCaret(memo), step.line);
+        }
+    }
+    const int afterPageUp = LineAtCaret(memo).mid(4).toInt();
+    EXPECT_LT(afterPageUp, Count - 5);
+    EXPECT_GT(afterPageUp, Count - 30);
+    EXPECT_TRUE(CaretInView(memo));
+
+    // Home and End: the ends of the line; Shift selects as the caret goes.
+    Press(memo, Qt::Key_End);
+    Press(memo, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(memo.textCursor().selectedText(), Row(afterPageUp));
+    Press(memo, Qt::Key_Home);
+    Press(memo, Qt::Key_Down, Qt::ShiftModifier);
+    Press(memo, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(memo.textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'),
+              Row(afterPageUp) + "\n" + Row(afterPageUp + 1));
+    EXPECT_EQ(memo.Lines(), Rows(0, Count)) << "reading changes no row";
+}
+
+// Up from the newest row to the oldest: the older rows come back into the
+// document as the caret nears them, and each line heard is the next older.
+TEST_F(LongMemoTest, WalkingUpBringsTheStoredRowsBackUnderTheCaret) {
+    constexpr int Count = 700;
+    Memo& memo = NewMemo(Rows(0, Count));
+    memo.setFocus(Qt::TabFocusReason);
+    for (int row = Count - 2; row >= 0; --row) {
+        Press(memo, Qt::Key_Up);
+        ASSERT_EQ(LineAtCaret(memo), Row(row))
+            << memo.document()->blockCount() << " blocks, caret in block " << memo.textCursor().blockNumber()
+            << ", top " << TopRow(memo).toStdString();
+    }
+}
+
+// The caret left on an old row while the game adds many more: those rows go
+// to the store, and the next key reads on from the row it was on.
+TEST_F(LongMemoTest, TheCaretOnARowMovedToTheStoreReadsOnFromItWhenAKeyComes) {
+    Memo& memo = NewMemo(Rows(0, 40));
+    memo.setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 10; ++i) {
+        Press(memo, Qt::Key_Up);
+    }
+    ASSERT_EQ(LineAtCaret(memo), Row(29));
+    for (const QString& row : Rows(40, 600)) {
+        memo.Append(row);
+    }
+    Press(memo, Qt::Key_Down);
+    EXPECT_EQ(LineAtCaret(memo), Row(30));
+    EXPECT_TRUE(CaretInView(memo));
+}
+
+// A row wider than the memo is read a shown line at a time, as the caret
+// goes down over it; the lines, one after another, are the whole text.
+TEST_F(LongMemoTest, AWrappedRowIsReadAShownLineAtATime) {
+    const QStringList rows{"5 on Red", "Space/Return: bet or press, Ctrl+Return: Spin", "Total: 5 Euro"};
+    Memo& memo = NewMemo(rows);
+    memo.setFocus(Qt::TabFocusReason);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&memo)->textInterface();
+    Press(memo, Qt::Key_Home, Qt::ControlModifier);
+
+    QString joined;
+    int shownLines = 0;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        shownLines += block.layout()->lineCount();
+    }
+    ASSERT_GT(shownLines, rows.size()) << "the long row is not wrapped";
+    int start = 0;
+    int end = 0;
+    for (int line = 0; line < shownLines; ++line) {
+        SCOPED_TRACE(line);
+        const int caret = text->cursorPosition();
+        const QString at = text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(start, caret) << "the caret is not at the start of the line it went to";
+        EXPECT_FALSE(at.isEmpty());
+        joined += at;
+        int nextStart = 0;
+        int nextEnd = 0;
+        const QString after = text->textAfterOffset(caret, QAccessible::LineBoundary, &nextStart, &nextEnd);
+        Press(memo, Qt::Key_Down);
+        if (line + 1 < shownLines) {
+            EXPECT_EQ(nextStart, end);
+            EXPECT_EQ(text->cursorPosition(), nextStart) << "Down went elsewhere than the next line";
+            EXPECT_EQ(LineAtCaret(memo) + (after.endsWith(u'\n') ? "\n" : ""), after);
+            int beforeStart = 0;
+            int beforeEnd = 0;
+            EXPECT_EQ(text->textBeforeOffset(nextStart, QAccessible::LineBoundary, &beforeStart, &beforeEnd),
+                      at);
+        }
+    }
+    EXPECT_EQ(joined, rows.join(u'\n'));
+}
+
+// The caret is drawn only while the keyboard is used on the memo: a click
+// shows the memo as it always looked, Tab or a key shows the caret.
+TEST_F(LongMemoTest, OnlyTheKeyboardShowsTheCaret) {
+    struct Way {
+        const char* how;
+        std::function<void(Memo&)> act;
+        bool caret;
+    };
+    const std::vector<Way> ways{
+        {"a click", [](Memo& memo) { Click(memo, Row(2), 2); }, false},
+        {"Tab", [](Memo& memo) { memo.setFocus(Qt::TabFocusReason); }, true},
+        {"a click, then a key",
+         [](Memo& memo) {
+             Click(memo, Row(2), 2);
+             Press(memo, Qt::Key_Right);
+         },
+         true},
+        {"Tab, then a click",
+         [](Memo& memo) {
+             memo.setFocus(Qt::TabFocusReason);
+             Click(memo, Row(2), 2);
+         },
+         false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.how);
+        Memo& memo = NewMemo(Rows(0, 5));
+        const QImage before = Picture(memo);
+        way.act(memo);
+        ASSERT_TRUE(memo.hasFocus());
+        EXPECT_EQ(memo.CaretShown(), way.caret);
+        EXPECT_EQ(Picture(memo) != before, way.caret);
+        memo.clearFocus();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <algorithm>
+#include <tuple>
 
 namespace platform {
 
@@ -154,6 +155,59 @@ QString AccessibleMemo::attributes(int, int* startOffset, int* endOffset) const 
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
+}
+
+std::pair<int, int> AccessibleMemo::LineAt(int offset) const {
+    const Memo& memo = TheMemo();
+    const QTextBlock block = memo.document()->findBlock(Place(offset));
+    memo.document()->documentLayout()->blockBoundingRect(block); // lays the row out
+    const QTextLine line = block.layout()->lineForTextPosition(Place(offset) - block.position());
+    if (!line.isValid()) {
+        return {block.position(), block.position() + block.length()};
+    }
+    const int start = block.position() + line.textStart();
+    const bool lastOfRow = line.lineNumber() == block.layout()->lineCount() - 1;
+    const int end = lastOfRow ? block.position() + block.length() : start + line.textLength();
+    return {start, std::min(end, characterCount())};
+}
+
+QString AccessibleMemo::Line(int offset, int* startOffset, int* endOffset) const {
+    std::tie(*startOffset, *endOffset) = LineAt(offset);
+    return text(*startOffset, *endOffset);
+}
+
+QString AccessibleMemo::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                     int* endOffset) const {
+    if (boundaryType != QAccessible::LineBoundary) {
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    return Line(offset, startOffset, endOffset);
+}
+
+QString AccessibleMemo::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+    if (boundaryType != QAccessible::LineBoundary) {
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    const int start = LineAt(offset).first;
+    if (start == 0) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    return Line(start - 1, startOffset, endOffset);
+}
+
+QString AccessibleMemo::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const {
+    if (boundaryType != QAccessible::LineBoundary) {
+        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    const int end = LineAt(offset).second;
+    if (end >= characterCount()) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    return Line(end, startOffset, endOffset);
 }
 
 void AccessibleMemo::deleteText(int startOffset, int endOffset) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <utility>
 
 namespace platform {
 
@@ -35,6 +36,14 @@ public:
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    // A line is a line as the memo shows it: a wrapped row is read a line at a
+    // time, as the caret goes up and down. Other units are Qt's.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
 
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString& text) override;
@@ -45,6 +54,10 @@ private:
     // A place of the text, kept within it.
     int Place(int offset) const;
     bool Editable() const;
+    // The shown line at a place: where it starts and where the next begins
+    // (after the line feed that ends a row).
+    std::pair<int, int> LineAt(int offset) const;
+    QString Line(int offset, int* startOffset, int* endOffset) const;
 };
 
 } // namespace platform

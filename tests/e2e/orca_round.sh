@@ -7,10 +7,11 @@
 # Space, and SPIN. What Orca says (its debug log's "SPEECH OUTPUT" lines) must
 # name the fields, confirm the bets and announce the number drawn with the
 # bank that follows from it: 1000 - 20 + what red and 17 pay on that number.
-# After the round: a chip key refused while another chip is chosen must say
-# so; and in a new run, Return on a second player's name, with the 500 € chip
-# chosen and the first player's bank spent, must start that player and bet
-# nothing.
+# Then Info > Payoffs from the keyboard: Orca reads its first line in the bet
+# log, and the arrows read the next lines. After the round: a chip key refused
+# while another chip is chosen must say so; and in a new run, Return on a
+# second player's name, with the 500 € chip chosen and the first player's bank
+# spent, must start that player and bet nothing.
 #   orca_round.sh path/to/roulette
 set -euo pipefail
 program=$(realpath "${1:?usage: orca_round.sh path/to/roulette}")
@@ -131,6 +132,22 @@ if [[ $announcement =~ ^[0-9]+\ (red|black) ]]; then
     [[ "$red_numbers" == *" $number "* ]] && colour=red
     [[ ${BASH_REMATCH[1]} == "$colour" ]] || fail "$number is not ${BASH_REMATCH[1]}"
 fi
+
+step "Info > Payoffs from the keyboard, its lines read in the bet log by the arrows"
+round_presses=$presses
+press alt '^Start'
+press Right '^Statistics'
+press Right '^Info'
+press Down '^Payoffs'
+press Return 'One Number 35:1'
+echo "Payoffs: Orca said \"$last_said\""
+press Down '^Column 2:1'
+echo "Down: Orca said \"$last_said\""
+press Down '^Dozen 2:1'
+press Up '^Column 2:1'
+echo "Up: Orca said \"$last_said\""
+press Tab 'push button'
+presses=$round_presses
 
 step "the flat review of the game screen finds the table"
 log_before=$(wc -l <"$orca_log")
