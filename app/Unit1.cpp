@@ -222,8 +222,9 @@ void TRoulette::BuildWindowedControls() {
                     this->*looks.slot = edit;
                     return edit;
                 } else {
-                    auto* chart = new platform::ChartPanel(
-                        surface_, name, row.rect, QColor(colours::DarkGreen), FormCaption(looks.title));
+                    auto* chart =
+                        new platform::ChartPanel(surface_, services_.scheduler, name, row.rect,
+                                                 QColor(colours::DarkGreen), FormCaption(looks.title));
                     chart->SetSliceOutlines(looks.outlinedSlices);
                     this->*looks.slot = chart;
                     this->*looks.series = &chart->Series();

@@ -16,6 +16,8 @@ namespace platform {
 namespace {
 constexpr int kTitleIndent = 4;
 constexpr int kTitleTop = 2;
+// The least time between two reports of a panel the keyboard is not on.
+constexpr int kReportGapMs = 2000;
 } // namespace
 
 void PieSeries::Clear() {
@@ -47,11 +49,11 @@ void PieSeries::RepaintIfChanged() {
         Qt::QueuedConnection);
 }
 
-ChartPanel::ChartPanel(QWidget* parent, const QString& name, QRect rect, const QColor& background,
-                       const QString& title)
+ChartPanel::ChartPanel(QWidget* parent, Scheduler& scheduler, const QString& name, QRect rect,
+                       const QColor& background, const QString& title)
     : QWidget(parent), background_(background), title_(title),
       captionFont_(MakeFont({"Courier New", 16, true})), markFont_(MakeFont({"MS Sans Serif", 11})),
-      series_(*this) {
+      series_(*this), reportGap_(scheduler, kReportGapMs, [this] { ReportGapEnded(); }) {
     setObjectName(name);
     setGeometry(rect);
     // Every pixel is painted, so Qt need not clear the panel first.
@@ -110,10 +112,38 @@ void ChartPanel::ReportSlicesChanged() {
         return;
     }
     describedOutOfView_ = !InView();
-    if (!describedOutOfView_) {
-        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
+    if (describedOutOfView_) {
+        reportWaiting_ = false;
+        return;
     }
+    if (hasFocus()) {
+        SendDescriptionChanged();
+    } else if (reportGap_.Enabled()) {
+        reportWaiting_ = true;
+    } else {
+        SendDescriptionChanged();
+        reportGap_.SetEnabled(true);
+    }
+}
+
+void ChartPanel::SendDescriptionChanged() {
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
+// The slices that changed within the gap are told at its end, which starts
+// another; a gap with nothing to tell ends the pacing.
+void ChartPanel::ReportGapEnded() {
+    if (!std::exchange(reportWaiting_, false)) {
+        reportGap_.SetEnabled(false);
+        return;
+    }
+    describedOutOfView_ = !InView();
+    if (describedOutOfView_ || !QAccessible::isActive()) {
+        reportGap_.SetEnabled(false);
+        return;
+    }
+    SendDescriptionChanged();
 }
 
 bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {

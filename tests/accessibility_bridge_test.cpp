@@ -6,11 +6,13 @@
 // handler would be; what the visibility reports rely on of the bridge is
 // asked of the bridge itself, from outside, on the accessibility bus.
 
+#include "platform/ChartPanel.h"
 #include "platform/Fonts.h"
 #include "platform/Memo.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/accessibility/AccessibleEvents.h"
 #include "platform/accessibility/AccessibleVisibility.h"
+#include "platform/time/Scheduler.h"
 #include "support/CaughtLog.h"
 
 #include <QAccessible>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -187,6 +190,62 @@ TEST(BridgeInternals, AreWhereTheVisibilityReportsExpectThem) {
     const CaughtLog log(QStringLiteral("roulette.*=true"));
     platform::ReportWidgetVisible(&probe, true);
     EXPECT_TRUE(CaughtLog::Lines().isEmpty()) << CaughtLog::Lines().join('\n').toStdString();
+}
+
+// The random numbers change a pie every second. Where the keyboard is, a
+// screen reader is told of each change at once; elsewhere at most once in two
+// seconds, as the history columns tell of their rows, the last change still
+// told; out of the window's view, not at all. On the game's scheduler, so
+// the seconds are virtual.
+TEST(ChartReportTest, APieTheKeyboardIsNotOnIsToldOfAtMostOnceInTwoSeconds) {
+    ASSERT_TRUE(AccessibilityOn());
+    struct Case {
+        const char* what;
+        bool keyboardOn;
+        int windowWidth; // the panel lies at x 736
+        std::vector<std::int64_t> told;
+    };
+    const std::vector<Case> cases{
+        {"keyboard elsewhere", false, 1004, {0, 2000, 4000, 6000, 8000, 10000}},
+        {"keyboard on the pie", true, 1004, {0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000}},
+        {"out of view", false, 725, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::VirtualScheduler scheduler;
+        QWidget window;
+        window.resize(c.windowWidth, 644);
+        auto* elsewhere = new QPushButton("Spin", &window);
+        auto* panel = new platform::ChartPanel(&window, scheduler, "Chart1", {736, 0, 270, 128},
+                                               QColor(0, 128, 64), "Colors");
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // No window manager here to give the window the keyboard.
+        QApplication::setActiveWindow(&window);
+        (c.keyboardOn ? static_cast<QWidget*>(panel) : elsewhere)->setFocus();
+        ASSERT_EQ(panel->hasFocus(), c.keyboardOn);
+        QApplication::processEvents();
+        QTestAccessibility::clearEvents();
+
+        // When each report came, on the scheduler's time.
+        std::vector<std::int64_t> told;
+        const auto note = [&] {
+            const qsizetype reports = Recorded(panel, QAccessible::DescriptionChanged);
+            told.resize(reports, scheduler.Now());
+        };
+        for (int second = 0; second < 14; ++second) {
+            if (second < 10) {
+                panel->Series().Clear();
+                panel->Series().Add(second + 1, "", Qt::red);
+                panel->Series().Add(1, "", Qt::black);
+                QApplication::processEvents();
+                note();
+            }
+            scheduler.Advance(1000);
+            note();
+        }
+        EXPECT_EQ(told, c.told);
+    }
 }
 
 } // namespace
