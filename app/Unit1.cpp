@@ -206,7 +206,7 @@ void TRoulette::BuildWindowedControls() {
                     return radio;
                 } else if constexpr (std::is_same_v<Looks, form::MemoLooks>) {
                     auto* memo =
-                        new platform::Memo(surface_, name, row.rect,
+                        new platform::Memo(surface_, services_.scheduler, name, row.rect,
                                            {QColor(looks.background), QColor(looks.text),
                                             platform::MakeFont(looks.font), looks.border, looks.readOnly});
                     this->*looks.slot = memo;

@@ -53,7 +53,7 @@ ChartPanel::ChartPanel(QWidget* parent, Scheduler& scheduler, const QString& nam
                        const QColor& background, const QString& title)
     : QWidget(parent), background_(background), title_(title),
       captionFont_(MakeFont({"Courier New", 16, true})), markFont_(MakeFont({"MS Sans Serif", 11})),
-      series_(*this), reportGap_(scheduler, kReportGapMs, [this] { ReportGapEnded(); }) {
+      series_(*this), reports_(scheduler, kReportGapMs, [this] { TellSlices(); }) {
     setObjectName(name);
     setGeometry(rect);
     // Every pixel is painted, so Qt need not clear the panel first.
@@ -111,44 +111,24 @@ void ChartPanel::ReportSlicesChanged() {
     if (!QAccessible::isActive()) {
         return;
     }
-    describedOutOfView_ = !InView();
-    if (describedOutOfView_) {
-        reportWaiting_ = false;
-        return;
-    }
     if (hasFocus()) {
-        SendDescriptionChanged();
-    } else if (reportGap_.Enabled()) {
-        reportWaiting_ = true;
+        TellSlices();
     } else {
-        SendDescriptionChanged();
-        reportGap_.SetEnabled(true);
+        reports_.Request();
     }
 }
 
-void ChartPanel::SendDescriptionChanged() {
-    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
-}
-
-// The slices that changed within the gap are told at its end, which starts
-// another; a gap with nothing to tell ends the pacing.
-void ChartPanel::ReportGapEnded() {
-    if (!std::exchange(reportWaiting_, false)) {
-        reportGap_.SetEnabled(false);
-        return;
-    }
+void ChartPanel::TellSlices() {
     describedOutOfView_ = !InView();
-    if (describedOutOfView_ || !QAccessible::isActive()) {
-        reportGap_.SetEnabled(false);
-        return;
+    if (!describedOutOfView_ && QAccessible::isActive()) {
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
     }
-    SendDescriptionChanged();
 }
 
 bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && describedOutOfView_) {
-        ReportSlicesChanged();
+        TellSlices();
     }
     return QWidget::eventFilter(watched, event);
 }

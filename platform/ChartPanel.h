@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/PieRenderer.h"
-#include "platform/time/Timer.h"
+#include "platform/time/Pacer.h"
 
 #include <QColor>
 #include <QFont>
@@ -95,8 +95,7 @@ private:
     const PieGeometry& Layout();
     // Whether the panel lies in its window's view (a panel beyond the edge does not).
     bool InView() const;
-    void SendDescriptionChanged();
-    void ReportGapEnded();
+    void TellSlices();
 
     QColor background_;
     QString title_;
@@ -107,8 +106,7 @@ private:
     bool outlined_ = true;
     std::optional<PieGeometry> layout_;
     bool describedOutOfView_ = false; // slices changed while out of view, not yet reported
-    Timer reportGap_;                 // runs for two seconds after each report made unasked
-    bool reportWaiting_ = false;      // slices changed within the gap, to be reported at its end
+    Pacer reports_;                   // of the changes while the keyboard is elsewhere
 };
 
 } // namespace platform
