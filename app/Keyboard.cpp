@@ -56,6 +56,35 @@ QKeySequence KeyOf(const char* portable) {
     return QKeySequence(QString::fromLatin1(portable), QKeySequence::PortableText);
 }
 
+// A window that opens on a picture and a menu bar gives the keyboard nothing
+// to land on, so a screen reader's user hears where to begin, once, when the
+// window first takes the keyboard (before that, the screen reader is still
+// busy with the window itself).
+class Greeting final : public QObject {
+public:
+    Greeting(QWidget& window, platform::Announcer& announcer) : QObject(&window), announcer_(announcer) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::ActivationChange && window && window->isActiveWindow()) {
+            watched->removeEventFilter(this);
+            announcer_.Say(
+                //: Said once when the window first opens, before any player: how to begin. %1 is the Start
+                //: menu's caption, %2 and %3 its New and Load items, as the menu bar shows them in your
+                //: language.
+                texts::Announcements::tr("Roulette: open the %1 menu with Alt for %2 or %3")
+                    .arg(texts::Menu::tr("Start"), texts::Menu::tr("New"), texts::Menu::tr("Load")));
+        }
+        return false;
+    }
+
+private:
+    platform::Announcer& announcer_;
+};
+
 } // namespace
 
 void TRoulette::PressByKey(const platform::GraphicControl& control) {
@@ -101,6 +130,7 @@ void TRoulette::BuildKeyboard() {
     PlayerName->SetOnReturn([this] { PressByKey(*lblNew); });
     Name1->SetOnReturn([this] { PressByKey(*lblStart); });
     AddShortcuts();
+    new Greeting(*this, *announcer);
 }
 
 // A player started from the keyboard goes on at the table: the keyboard moves

@@ -210,7 +210,7 @@ void TRoulette::BuildWindowedControls() {
                     return radio;
                 } else if constexpr (std::is_same_v<Looks, form::MemoLooks>) {
                     auto* memo =
-                        new platform::Memo(surface_, name, row.rect,
+                        new platform::Memo(surface_, services_.scheduler, name, row.rect,
                                            {QColor(looks.background), QColor(looks.text),
                                             platform::MakeFont(looks.font), looks.border, looks.readOnly});
                     this->*looks.slot = memo;
@@ -226,8 +226,9 @@ void TRoulette::BuildWindowedControls() {
                     this->*looks.slot = edit;
                     return edit;
                 } else {
-                    auto* chart = new platform::ChartPanel(
-                        surface_, name, row.rect, QColor(colours::DarkGreen), FormCaption(looks.title));
+                    auto* chart =
+                        new platform::ChartPanel(surface_, services_.scheduler, name, row.rect,
+                                                 QColor(colours::DarkGreen), FormCaption(looks.title));
                     chart->SetSliceOutlines(looks.outlinedSlices);
                     this->*looks.slot = chart;
                     this->*looks.series = &chart->Series();

@@ -4,8 +4,10 @@
 # in one run, in a real X server with the accessibility bus, the game's CPU
 # over the given seconds of that mode with no client, then with Orca started
 # before it, as on a blind player's desktop (without its debug log, which
-# would make it ask the game more). Each program given is measured
-# so, one after the other (an older build beside this one, say).
+# would make it ask the game more); each with the statistics hidden (the
+# window narrow, the pies out of view) and shown (the pies in view, rebuilt
+# every second). Each program given is measured so, one after the other (an
+# older build beside this one, say); the ratios are Orca's against none.
 #   bench/screen-reader-cpu.sh [seconds] path/to/roulette [path/to/other/roulette...]
 set -euo pipefail
 seconds=60
@@ -47,10 +49,11 @@ chip_pixel() {
 chip_pixel_is_not() { [[ "$(chip_pixel "$1" "$2")" != "$3" ]]; }
 
 # Starts the program, a new player by the menu and the Start label (clicked:
-# older builds take no Return), then Statistics > Random Numbers > Create by
-# the menu's keys; prints the game's CPU share over the seconds measured.
+# older builds take no Return), Statistics > Show if the statistics are to be
+# shown, then Statistics > Random Numbers > Create by the menu's keys; prints
+# the game's CPU share over the seconds measured.
 measure() {
-    local program=$1 window menu_bar before after start_screen HEIGHT WIDTH X Y SCREEN WINDOW
+    local program=$1 statistics=$2 window menu_bar before after start_screen HEIGHT WIDTH X Y SCREEN WINDOW
     rm -f index.txt money.txt
     QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
     game=$!
@@ -67,6 +70,11 @@ measure() {
     xdotool mousemove --window "$window" 340 $((menu_bar + 147)) click 1 # lblNew 312,136,57,22
     wait_until 5 chip_pixel_is_not "$window" "$menu_bar" "$start_screen" || { echo "no player started" >&2; return 1; }
     sleep 0.5
+    if [[ $statistics == shown ]]; then
+        hold_alt
+        keys Right Down Return # Statistics > Show
+        sleep 0.5
+    fi
     hold_alt
     keys Right Down Down Down Right Return # Statistics > Random Numbers > Create
     sleep 3
@@ -79,18 +87,27 @@ measure() {
     awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
 }
 
+views=(hidden shown)
 start_desktop
 declare -A alone listened
 for program in "${programs[@]}"; do
-    alone[$program]=$(measure "$program")
+    for view in "${views[@]}"; do
+        alone[$program $view]=$(measure "$program" "$view")
+    done
 done
 start_orca plain
 sleep 2
 for program in "${programs[@]}"; do
-    listened[$program]=$(measure "$program")
+    for view in "${views[@]}"; do
+        listened[$program $view]=$(measure "$program" "$view")
+    done
 done
-printf '%-50s %12s %12s %7s\n' "random-number mode, $seconds s" "no client %" "Orca %" ratio
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (a > 0 ? b / a : 0) }'; }
+printf '%-50s %-11s %12s %12s %7s\n' "random-number mode, $seconds s" statistics "no client %" "Orca %" ratio
 for program in "${programs[@]}"; do
-    printf '%-50s %12s %12s %7s\n' "$program" "${alone[$program]}" "${listened[$program]}" \
-        "$(awk -v a="${alone[$program]}" -v b="${listened[$program]}" 'BEGIN { printf "%.1f", (a > 0 ? b / a : 0) }')"
+    for view in "${views[@]}"; do
+        key="$program $view"
+        printf '%-50s %-11s %12s %12s %7s\n' "$program" "$view" "${alone[$key]}" "${listened[$key]}" \
+            "$(ratio "${alone[$key]}" "${listened[$key]}")"
+    done
 done

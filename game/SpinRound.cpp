@@ -42,12 +42,19 @@ void TRoulette::SpinItClick() {
     Marker->SetTop(16);
     lblMoney->SetCaption(QString::number(GameState.Bank));
     memStat->Append(QStringLiteral("__________________"));
-    memStat->Append(GameState.RoundStake != 0
-                        //: The sum of the chips placed since the last SPIN: %1, in euros.
-                        ? texts::BetLog::tr("Total: %1 Euro").arg(GameState.RoundStake)
-                        : texts::BetLog::tr("No bet placed"));
+    const QString staked = GameState.RoundStake != 0
+                               //: The sum of the chips placed since the last SPIN: %1, in euros.
+                               ? texts::BetLog::tr("Total: %1 Euro").arg(GameState.RoundStake)
+                               : texts::BetLog::tr("No bet placed");
+    memStat->Append(staked);
     memStat->Append(QStringLiteral("******************"));
     GameState.RoundStake = 0;
+    // The wheel turns for some seconds before the number falls: the ear is
+    // told the spin is under way, with what the log says of its stakes.
+    announcer->Say(
+        //: SPIN was pressed: %1 is the bet log's line for the stakes ("Total: 20 Euro" or "No bet
+        //: placed").
+        texts::Announcements::tr("%1, the ball is rolling").arg(staked));
 }
 
 // The once-a-second stop test. Only the last of the 501 draws (range 1200)

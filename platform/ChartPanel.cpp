@@ -16,6 +16,8 @@ namespace platform {
 namespace {
 constexpr int kTitleIndent = 4;
 constexpr int kTitleTop = 2;
+// The least time between two reports of a panel the keyboard is not on.
+constexpr int kReportGapMs = 2000;
 } // namespace
 
 void PieSeries::Clear() {
@@ -47,11 +49,11 @@ void PieSeries::RepaintIfChanged() {
         Qt::QueuedConnection);
 }
 
-ChartPanel::ChartPanel(QWidget* parent, const QString& name, QRect rect, const QColor& background,
-                       const QString& title)
+ChartPanel::ChartPanel(QWidget* parent, Scheduler& scheduler, const QString& name, QRect rect,
+                       const QColor& background, const QString& title)
     : QWidget(parent), background_(background), title_(title),
       captionFont_(MakeFont({"Courier New", 16, true})), markFont_(MakeFont({"MS Sans Serif", 11})),
-      series_(*this) {
+      series_(*this), reports_(scheduler, kReportGapMs, [this] { TellSlices(); }) {
     setObjectName(name);
     setGeometry(rect);
     // Every pixel is painted, so Qt need not clear the panel first.
@@ -109,8 +111,16 @@ void ChartPanel::ReportSlicesChanged() {
     if (!QAccessible::isActive()) {
         return;
     }
+    if (hasFocus()) {
+        TellSlices();
+    } else {
+        reports_.Request();
+    }
+}
+
+void ChartPanel::TellSlices() {
     describedOutOfView_ = !InView();
-    if (!describedOutOfView_) {
+    if (!describedOutOfView_ && QAccessible::isActive()) {
         QAccessibleEvent described(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);
     }
@@ -118,7 +128,7 @@ void ChartPanel::ReportSlicesChanged() {
 
 bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && describedOutOfView_) {
-        ReportSlicesChanged();
+        TellSlices();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PieRenderer.h"
+#include "platform/time/Pacer.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,6 +13,7 @@
 namespace platform {
 
 class ChartPanel;
+class Scheduler;
 
 // One pie series: slices in the order added. Clearing or adding only asks
 // the panel for a repaint, and only when the slices end up different from the
@@ -53,8 +55,9 @@ struct PanelLabel {
 class ChartPanel final : public QWidget {
     Q_OBJECT
 public:
-    ChartPanel(QWidget* parent, const QString& name, QRect rect, const QColor& background,
-               const QString& title);
+    // The scheduler paces what a screen reader is told of the slices.
+    ChartPanel(QWidget* parent, Scheduler& scheduler, const QString& name, QRect rect,
+               const QColor& background, const QString& title);
 
     void AddLabel(const QString& name, const QString& caption, const QColor& colour, QPoint position,
                   const QString& spokenName = {});
@@ -73,8 +76,12 @@ public:
     void SetSliceOutlines(bool outlined);
     bool SliceOutlines() const { return outlined_; }
 
-    // Tells a screen reader that the slices changed: at once while the panel
-    // lies in its window's view, else when it comes into view.
+    // Tells a screen reader that the slices changed: at once while the
+    // keyboard is on the panel; while it is elsewhere, at most once in two
+    // seconds, as the memos tell of their rows (a pie changes every second in
+    // the random numbers, and each report costs a listening screen reader a
+    // round of questions); and a panel out of its window's view only when it
+    // comes into view.
     void ReportSlicesChanged();
 
 protected:
@@ -88,6 +95,7 @@ private:
     const PieGeometry& Layout();
     // Whether the panel lies in its window's view (a panel beyond the edge does not).
     bool InView() const;
+    void TellSlices();
 
     QColor background_;
     QString title_;
@@ -98,6 +106,7 @@ private:
     bool outlined_ = true;
     std::optional<PieGeometry> layout_;
     bool describedOutOfView_ = false; // slices changed while out of view, not yet reported
+    Pacer reports_;                   // of the changes while the keyboard is elsewhere
 };
 
 } // namespace platform

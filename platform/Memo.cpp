@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -32,7 +31,7 @@ constexpr int NearStart = KeptRows / 2;
 // Rows added while the keyboard is elsewhere are told at most this often, all
 // since the last time as one insertion: the random numbers add a row every
 // 400 ms, and each report costs a listening screen reader a round of questions.
-constexpr qint64 ReportIntervalMs = 2000;
+constexpr int ReportIntervalMs = 2000;
 
 // Gives a context-menu action a new meaning.
 template <typename Slot> void Redirect(QAction& action, QObject* receiver, Slot slot) {
@@ -49,7 +48,8 @@ bool TypesText(const QKeyEvent& event) {
 
 } // namespace
 
-Memo::Memo(QWidget* parent, const QString& name, QRect rect, const Looks& looks) : QPlainTextEdit(parent) {
+Memo::Memo(QWidget* parent, Scheduler& scheduler, const QString& name, QRect rect, const Looks& looks)
+    : QPlainTextEdit(parent), reports_(scheduler, ReportIntervalMs, [this] { ReportAddedRows(); }) {
     setObjectName(name);
     setGeometry(rect);
     ApplyLooks(*this, looks);
@@ -98,17 +98,20 @@ void Memo::NoteAddedRow(const QString& row) {
     ++rowsToReport_;
     // A row that shows nothing (a filler of the history) is no news.
     rowsShowAnything_ = rowsShowAnything_ || !row.isEmpty();
-    if (std::exchange(reportPending_, true)) {
-        return;
+    // The rows one handler adds are one piece of news, asked for once it is done.
+    if (!std::exchange(reportAsked_, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                reportAsked_ = false;
+                reports_.Request();
+            },
+            Qt::QueuedConnection);
     }
-    const qint64 wait =
-        sinceReport_.isValid() ? std::max<qint64>(0, ReportIntervalMs - sinceReport_.elapsed()) : 0;
-    QTimer::singleShot(wait, this, [this] { ReportAddedRows(); });
 }
 
 // The rows added since the last report as one insertion at the end of the text.
 void Memo::ReportAddedRows() {
-    reportPending_ = false;
     const int rows = std::exchange(rowsToReport_, 0);
     if (!std::exchange(rowsShowAnything_, false) || !QAccessible::isActive()) {
         return;
@@ -128,7 +131,6 @@ void Memo::ReportAddedRows() {
     }
     QAccessibleTextInsertEvent inserted(this, position, added);
     QAccessible::updateAccessibility(&inserted);
-    sinceReport_.start();
 }
 
 void Memo::Clear() {

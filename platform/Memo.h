@@ -2,8 +2,8 @@
 
 #include "platform/RowStore.h"
 #include "platform/WidgetLooks.h"
+#include "platform/time/Pacer.h"
 
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <optional>
@@ -31,7 +31,8 @@ public:
         bool readOnly = true;
     };
 
-    Memo(QWidget* parent, const QString& name, QRect rect, const Looks& looks);
+    // The scheduler paces what a screen reader is told of the rows the game adds.
+    Memo(QWidget* parent, Scheduler& scheduler, const QString& name, QRect rect, const Looks& looks);
 
     // Adds one row. Control characters (a lone carriage return, say) show as
     // nothing, so such a row is a visually empty row.
@@ -114,8 +115,8 @@ private:
     bool appending_ = false;
     int rowsToReport_ = 0;          // added since the last report, while the keyboard was elsewhere
     bool rowsShowAnything_ = false; // and whether one of them shows anything
-    bool reportPending_ = false;
-    QElapsedTimer sinceReport_;
+    bool reportAsked_ = false;
+    Pacer reports_;
     // Where the document changed since its rows were last held to their length.
     std::optional<std::pair<int, int>> changed_;
 };

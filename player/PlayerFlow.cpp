@@ -7,6 +7,7 @@
 #include "platform/Memo.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RadioButton.h"
+#include "platform/accessibility/Announcer.h"
 #include "player/PlayerFiles.h"
 
 namespace {
@@ -29,6 +30,14 @@ void SeatPlayer(TRoulette& window, std::int32_t bank) {
     window.GameState.RoundStake = 0;
     window.lblMoney->SetCaption(QString::number(bank));
     window.GameState.Bank = bank;
+}
+
+// Said when a new or loaded player's game screen comes up, as "Ann, Bank 1000".
+void AnnouncePlayer(TRoulette& window) {
+    window.announcer->Say(
+        //: A player sits down at the table: %1 is the player's name, %2 the bank, in euros.
+        texts::Announcements::tr("%1, Bank %2", "a player starts")
+            .arg(window.SeatedName, window.lblMoney->Caption()));
 }
 
 } // namespace
@@ -72,6 +81,7 @@ void TRoulette::lblNewClick() {
     gambler->SetCaption(PlayerName->Text());
     SeatedName = PlayerName->Text();
     SeatPlayer(*this, 1000);
+    AnnouncePlayer(*this);
 }
 
 void TRoulette::Load1Click() {
@@ -113,6 +123,7 @@ void TRoulette::lblStartClick() {
         SeatedName = Name1->Caption();
         SeatPlayer(*this, GameState.LoadedBank);
     }
+    AnnouncePlayer(*this);
 }
 
 void TRoulette::Player1Click() {

@@ -6,11 +6,13 @@
 // handler would be; what the visibility reports rely on of the bridge is
 // asked of the bridge itself, from outside, on the accessibility bus.
 
+#include "platform/ChartPanel.h"
 #include "platform/Fonts.h"
 #include "platform/Memo.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/accessibility/AccessibleEvents.h"
 #include "platform/accessibility/AccessibleVisibility.h"
+#include "platform/time/Scheduler.h"
 #include "support/CaughtLog.h"
 
 #include <QAccessible>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -87,8 +90,10 @@ public:
         QAccessible::updateAccessibility(&renamed);
     }
 
+    platform::VirtualScheduler scheduler;
     QWidget window;
-    platform::Memo memo{&window, "memo", {16, 8, 25, 233}, {{Qt::black, Qt::red, QFont()}, false, true}};
+    platform::Memo memo{
+        &window, scheduler, "memo", {16, 8, 25, 233}, {{Qt::black, Qt::red, QFont()}, false, true}};
     QScrollBar hiddenBar{&window};
     QPushButton button{"Spin", &window};
 };
@@ -188,6 +193,93 @@ TEST(BridgeInternals, AreWhereTheVisibilityReportsExpectThem) {
     platform::ReportWidgetVisible(&probe, true);
     EXPECT_TRUE(CaughtLog::Lines().isEmpty()) << CaughtLog::Lines().join('\n').toStdString();
 }
+
+// The random numbers change a pie and add a row to a history column every
+// 400 ms. Where the keyboard is, a screen reader is told of each change at
+// once (by Qt, for a memo); elsewhere at most once in two seconds, the last
+// change still told; a pie out of the window's view not at all, nor rows that
+// show nothing. On the game's scheduler, so the seconds are virtual.
+struct PacedCase {
+    const char* what;
+    bool memo;       // else a pie
+    bool keyboardOn; // else on a button beside it
+    int windowWidth; // the pie lies at x 736
+    QString row;     // what each change adds to the memo
+    std::vector<std::int64_t> told;
+    QAccessible::Event Report() const {
+        return memo ? QAccessible::TextInserted : QAccessible::DescriptionChanged;
+    }
+    friend void PrintTo(const PacedCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class PacedReports : public ::testing::TestWithParam<PacedCase> {};
+
+TEST_P(PacedReports, AControlTheKeyboardIsNotOnIsToldOfAtMostOnceInTwoSeconds) {
+    ASSERT_TRUE(AccessibilityOn());
+    const PacedCase& c = GetParam();
+    platform::VirtualScheduler scheduler;
+    QWidget window;
+    window.resize(c.windowWidth, 644);
+    auto* elsewhere = new QPushButton("Spin", &window);
+    QWidget* control = nullptr;
+    std::function<void(int)> change;
+    if (c.memo) {
+        auto* memo = new platform::Memo(&window, scheduler, "memLines", {16, 8, 25, 233},
+                                        {{Qt::black, Qt::red, QFont()}, false, true});
+        control = memo;
+        change = [memo, &c](int) { memo->Append(c.row); };
+    } else {
+        auto* panel = new platform::ChartPanel(&window, scheduler, "Chart1", {736, 0, 270, 128},
+                                               QColor(0, 128, 64), "Colors");
+        control = panel;
+        change = [panel](int second) {
+            panel->Series().Clear();
+            panel->Series().Add(second + 1, "", Qt::red);
+            panel->Series().Add(1, "", Qt::black);
+        };
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // No window manager here to give the window the keyboard.
+    QApplication::setActiveWindow(&window);
+    (c.keyboardOn ? control : elsewhere)->setFocus();
+    ASSERT_EQ(control->hasFocus(), c.keyboardOn);
+    QApplication::processEvents();
+    QTestAccessibility::clearEvents();
+
+    // The times, on the scheduler's clock, at which reports came (Qt tells of
+    // a row added to a memo with the keyboard on it in two reports).
+    std::vector<std::int64_t> told;
+    qsizetype reports = 0;
+    const auto note = [&] {
+        if (const qsizetype now = Recorded(control, c.Report()); now > std::exchange(reports, now)) {
+            told.push_back(scheduler.Now());
+        }
+    };
+    for (int second = 0; second < 14; ++second) {
+        if (second < 10) {
+            change(second);
+            QApplication::processEvents();
+            note();
+        }
+        scheduler.Advance(1000);
+        note();
+    }
+    EXPECT_EQ(told, c.told);
+}
+
+const std::vector<std::int64_t> everySecond{0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
+const std::vector<std::int64_t> everyOther{0, 2000, 4000, 6000, 8000, 10000};
+
+INSTANTIATE_TEST_SUITE_P(
+    Accessibility, PacedReports,
+    ::testing::Values(PacedCase{"a pie, the keyboard elsewhere", false, false, 1004, {}, everyOther},
+                      PacedCase{"a pie, the keyboard on it", false, true, 1004, {}, everySecond},
+                      PacedCase{"a pie out of view", false, false, 725, {}, {}},
+                      PacedCase{"a memo, the keyboard elsewhere", true, false, 1004, "7", everyOther},
+                      PacedCase{"a memo, the keyboard on it", true, true, 1004, "7", everySecond},
+                      PacedCase{"a memo given rows that show nothing", true, false, 1004, "", {}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace
 

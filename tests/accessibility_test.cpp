@@ -6,6 +6,7 @@
 #include "app/Form.h"
 #include "platform/AccessibleItem.h"
 #include "platform/ChartPanel.h"
+#include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
@@ -15,7 +16,11 @@
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -300,13 +305,80 @@ TEST_F(AccessibleGameTest, TheNumberOfASpinIsAnnouncedWithTheBankAfterIt) {
     }
 }
 
-TEST_F(AccessibleGameTest, TheRandomNumberModeAnnouncesNothing) {
-    const auto rows = w.memLines->LineCount();
-    w.Create1Click();
-    Advance(4000);
-    EXPECT_GT(w.memLines->LineCount(), rows);
-    EXPECT_FALSE(w.announcer->Shown());
-    EXPECT_TRUE(w.announcer->Text().isEmpty());
+// What a sighted player sees happen is said as it happens, in the order a
+// player meets it: who sits down with which bank, that the ball runs and
+// with what on the table, and the random numbers switched on and off (the
+// draws themselves are not said: the announcement stays as it was).
+TEST_F(AccessibleGameTest, WhatHappensOnScreenIsSaidAsItHappens) {
+    const auto put = [](const char* name, const QByteArray& bytes) {
+        QFile file(QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    put("index.txt", "Bo\r\n");
+    put("money.txt", "730\r\n");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QString said;
+        bool draws = false; // the step adds numbers to the history
+    };
+    const std::vector<Step> steps{
+        {"a new player starts",
+         [&] {
+             w.New1->trigger();
+             w.PlayerName->setText(QStringLiteral("Ada"));
+             w.PressByKey(*w.lblNew);
+         },
+         "Ada, Bank 1000"},
+        {"the saved player starts instead",
+         [&] {
+             w.Load1->trigger();
+             w.Name1->Check();
+             w.lblStartClick();
+         },
+         "Bo, Bank 730"},
+        {"SPIN with two chips on the table",
+         [&] {
+             w.bet10->Check();
+             Press(Button(w, "Bet on red"));
+             Press(Button(w, "Bet on 17"));
+             Press(Button(w, "Spin"));
+         },
+         "Total: 20 Euro, the ball is rolling"},
+        {"SPIN again at once", [&] { Press(Button(w, "Spin")); }, "No bet placed, the ball is rolling"},
+        {"the random numbers are switched on", [&] { w.Create1->trigger(); }, "Random numbers started"},
+        {"they draw for four seconds", [&] { Advance(4000); }, "Random numbers started", true},
+        {"they are switched off", [&] { w.Stop1->trigger(); }, "Random numbers stopped"},
+    };
+    for (const Step& step : steps) {
+        const auto rows = w.memLines->LineCount();
+        step.act();
+        EXPECT_EQ(w.announcer->Text(), step.said) << step.what;
+        EXPECT_TRUE(w.announcer->Shown()) << step.what;
+        // New and Load mark the history with one row; four seconds of draws add ten.
+        EXPECT_EQ(w.memLines->LineCount() > rows + 1, step.draws) << step.what;
+    }
+}
+
+// The window opens on a picture and the menu bar: the first time it takes
+// the keyboard, a screen reader hears how to begin; later activations (back
+// from another window) say nothing again.
+TEST_F(WindowTest, TheWindowSaysHowToBeginTheFirstTimeItIsActive) {
+    TRoulette& w = Window();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isActiveWindow());
+    EXPECT_EQ(w.announcer->Text(), "Roulette: open the Start menu with Alt for New or Load");
+    EXPECT_TRUE(w.announcer->Shown());
+
+    w.announcer->Say(QStringLiteral("10 on Red, Bank 990"));
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isActiveWindow());
+    EXPECT_EQ(w.announcer->Text(), "10 on Red, Bank 990");
 }
 
 // ---- The start screen --------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "platform/ChartPanel.h"
+#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -82,7 +83,8 @@ TEST(ShareTextTest, FormatsUpToTwoDecimalsWithoutTrailingZeros) {
 }
 
 TEST(PieSeriesTest, KeepsSlicesInTheOrderAddedUntilCleared) {
-    ChartPanel panel(nullptr, "Chart", {0, 0, 270, 128}, kBackground, "Title");
+    platform::VirtualScheduler scheduler;
+    ChartPanel panel(nullptr, scheduler, "Chart", {0, 0, 270, 128}, kBackground, "Title");
     auto& series = panel.Series();
     series.Add(3, "", kRed);
     series.Add(1, "", kBlack);
@@ -124,7 +126,8 @@ TEST(PieLayoutTest, MarksAtAnyAngleKeepClearOfTitleAndLabels) {
 
 class RenderedPanelTest : public ::testing::Test {
 protected:
-    ChartPanel panel{nullptr, "Chart", {0, 0, 270, 128}, kBackground, "Title"};
+    platform::VirtualScheduler scheduler;
+    ChartPanel panel{nullptr, scheduler, "Chart", {0, 0, 270, 128}, kBackground, "Title"};
 
     void Fill(std::initializer_list<std::pair<double, QColor>> slices) {
         panel.Series().Clear();
@@ -235,9 +238,10 @@ TEST_F(RenderedPanelTest, LabelsAndTitleArePaintedInTheirColours) {
 // pie must not paint it; once the parent is widened, a rebuild that changes the
 // slices paints it once, and one that leaves them as they were does not.
 TEST(ChartPanelViewTest, RebuildPaintsOnlyWhenInView) {
+    platform::VirtualScheduler scheduler;
     QWidget window;
     window.resize(725, 644);
-    auto* panel = new ChartPanel(&window, "Chart1", {736, 0, 270, 128}, kBackground, "Colors");
+    auto* panel = new ChartPanel(&window, scheduler, "Chart1", {736, 0, 270, 128}, kBackground, "Colors");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
@@ -286,8 +290,9 @@ TEST(ChartDescriptionTest, NamesEachSliceWithItsMark) {
         {false, {{0, "", kRed}, {0, "", kBlack}}, ""},
         {true, {}, ""},
     };
+    platform::VirtualScheduler scheduler;
     for (const Case& c : cases) {
-        ChartPanel panel(nullptr, "Chart", QRect(0, 0, 270, 128), kBackground, "Title");
+        ChartPanel panel(nullptr, scheduler, "Chart", QRect(0, 0, 270, 128), kBackground, "Title");
         if (c.labelled) {
             panel.AddLabel("Label1", "Low", kRed, {208, 8});
             panel.AddLabel("Label2", "High", kLime, {208, 24});

@@ -3,6 +3,7 @@
 #include "platform/FirstPaint.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
+#include "platform/time/Scheduler.h"
 #include "support/QtPrinters.h"
 
 #include <QAccessible>
@@ -89,8 +90,9 @@ TEST_F(RadioGroupTest, AHiddenButtonCanStillBeCheckedByCode) {
 // the program (here the test main), not with the first window.
 TEST(AccessibleControlsTest, ARadioButtonAndAChartPanelMadeWithoutAnyWindowAreTheGamesOwn) {
     QWidget parent;
+    platform::VirtualScheduler scheduler;
     RadioButton radio(&parent, "radio", QRect(0, 0, 17, 18), {Qt::white, Qt::black, {}}, "Ada");
-    platform::ChartPanel chart(&parent, "chart", QRect(0, 20, 270, 128), Qt::darkGreen, "Colors");
+    platform::ChartPanel chart(&parent, scheduler, "chart", QRect(0, 20, 270, 128), Qt::darkGreen, "Colors");
     chart.Series().Add(1, "red", Qt::red);
     chart.Series().Add(3, "black", Qt::black);
 
@@ -109,7 +111,8 @@ TEST(AccessibleControlsTest, ARadioButtonAndAChartPanelMadeWithoutAnyWindowAreTh
 
 TEST(MemoTest, RowsAreKeptInOrderAndAControlCharacterRowIsAnEmptyRow) {
     QWidget parent;
-    platform::Memo memo(&parent, "memo", QRect(0, 0, 25, 233), {Qt::black, Qt::black, {}});
+    platform::VirtualScheduler scheduler;
+    platform::Memo memo(&parent, scheduler, "memo", QRect(0, 0, 25, 233), {Qt::black, Qt::black, {}});
     EXPECT_TRUE(memo.Lines().isEmpty());
     memo.Append(QString(QChar(13)));
     memo.Append("7");
@@ -124,7 +127,9 @@ TEST(MemoTest, RowsAreKeptInOrderAndAControlCharacterRowIsAnEmptyRow) {
 
 TEST(MemoTest, WordWrapsWithoutScrollBars) {
     QWidget parent;
-    platform::Memo memo(&parent, "memo", QRect(0, 0, 137, 137), {Qt::darkGreen, Qt::black, {}, true, true});
+    platform::VirtualScheduler scheduler;
+    platform::Memo memo(&parent, scheduler, "memo", QRect(0, 0, 137, 137),
+                        {Qt::darkGreen, Qt::black, {}, true, true});
     EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -4,6 +4,7 @@
 #include "platform/EditLimits.h"
 #include "platform/Memo.h"
 #include "platform/accessibility/Accessibility.h"
+#include "platform/time/Scheduler.h"
 #include "support/QtPrinters.h"
 
 #include <QAccessible>
@@ -49,7 +50,7 @@ protected:
         font.setPixelSize(11);
         font.setBold(true);
         memos.push_back(
-            std::make_unique<Memo>(&parent, "memo", QRect(8, 8, 137, 137),
+            std::make_unique<Memo>(&parent, scheduler, "memo", QRect(8, 8, 137, 137),
                                    Memo::Looks{{Qt::darkGreen, Qt::black, font}, true, readOnly}));
         Memo& memo = *memos.back();
         memo.show();
@@ -119,6 +120,7 @@ protected:
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     static QImage Picture(Memo& memo) { return memo.grab().toImage(); }
 
+    platform::VirtualScheduler scheduler;
     QWidget parent;
     std::vector<std::unique_ptr<Memo>> memos;
 };

@@ -33,6 +33,32 @@
         <extracomment>Said when a chip&apos;s key asks for a chip that is hidden because another is chosen: %1 is the value in euros of the one chip that can be chosen until the next draw.</extracomment>
         <translation>Nur der Chip zu %1 €, bis die Zahl fällt</translation>
     </message>
+    <message>
+        <source>%1, the ball is rolling</source>
+        <extracomment>SPIN was pressed: %1 is the bet log&apos;s line for the stakes (&quot;Total: 20 Euro&quot; or &quot;No bet placed&quot;).</extracomment>
+        <translation>%1, die Kugel rollt</translation>
+    </message>
+    <message>
+        <source>Random numbers started</source>
+        <extracomment>Statistics &gt; Random Numbers &gt; Create: numbers are now drawn by themselves, one every 400 ms.</extracomment>
+        <translation>Zufallszahlen gestartet</translation>
+    </message>
+    <message>
+        <source>Random numbers stopped</source>
+        <extracomment>Statistics &gt; Random Numbers &gt; Stop: no more numbers are drawn by themselves.</extracomment>
+        <translation>Zufallszahlen angehalten</translation>
+    </message>
+    <message>
+        <source>%1, Bank %2</source>
+        <comment>a player starts</comment>
+        <extracomment>A player sits down at the table: %1 is the player&apos;s name, %2 the bank, in euros.</extracomment>
+        <translation>%1, Guthaben %2</translation>
+    </message>
+    <message>
+        <source>Roulette: open the %1 menu with Alt for %2 or %3</source>
+        <extracomment>Said once when the window first opens, before any player: how to begin. %1 is the Start menu&apos;s caption, %2 and %3 its New and Load items, as the menu bar shows them in your language.</extracomment>
+        <translation>Roulette: Öffnen Sie das Menü %1 mit Alt für %2 oder %3</translation>
+    </message>
 </context>
 <context>
     <name>BetLog</name>

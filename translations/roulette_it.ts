@@ -33,6 +33,32 @@
         <extracomment>Said when a chip&apos;s key asks for a chip that is hidden because another is chosen: %1 is the value in euros of the one chip that can be chosen until the next draw.</extracomment>
         <translation>Solo la fiche da %1 € finché non esce il numero</translation>
     </message>
+    <message>
+        <source>%1, the ball is rolling</source>
+        <extracomment>SPIN was pressed: %1 is the bet log&apos;s line for the stakes (&quot;Total: 20 Euro&quot; or &quot;No bet placed&quot;).</extracomment>
+        <translation>%1, la pallina gira</translation>
+    </message>
+    <message>
+        <source>Random numbers started</source>
+        <extracomment>Statistics &gt; Random Numbers &gt; Create: numbers are now drawn by themselves, one every 400 ms.</extracomment>
+        <translation>Numeri casuali avviati</translation>
+    </message>
+    <message>
+        <source>Random numbers stopped</source>
+        <extracomment>Statistics &gt; Random Numbers &gt; Stop: no more numbers are drawn by themselves.</extracomment>
+        <translation>Numeri casuali fermati</translation>
+    </message>
+    <message>
+        <source>%1, Bank %2</source>
+        <comment>a player starts</comment>
+        <extracomment>A player sits down at the table: %1 is the player&apos;s name, %2 the bank, in euros.</extracomment>
+        <translation>%1, saldo %2</translation>
+    </message>
+    <message>
+        <source>Roulette: open the %1 menu with Alt for %2 or %3</source>
+        <extracomment>Said once when the window first opens, before any player: how to begin. %1 is the Start menu&apos;s caption, %2 and %3 its New and Load items, as the menu bar shows them in your language.</extracomment>
+        <translation>Roulette: apri il menu %1 con Alt per %2 o %3</translation>
+    </message>
 </context>
 <context>
     <name>BetLog</name>

@@ -5,13 +5,14 @@
 # and must then find the table once it is shown. Start > New through the menu,
 # a name, Return; then the 10 € chip, the arrows to red and Space, to 17 and
 # Space, and SPIN. What Orca says (its debug log's "SPEECH OUTPUT" lines) must
-# name the fields, confirm the bets and announce the number drawn with the
-# bank that follows from it: 1000 - 20 + what red and 17 pay on that number.
-# Then Info > Payoffs from the keyboard: Orca reads its first line in the bet
-# log, and the arrows read the next lines. After the round: a chip key refused
-# while another chip is chosen must say so; and in a new run, Return on a
-# second player's name, with the 500 € chip chosen and the first player's bank
-# spent, must start that player and bet nothing.
+# tell how to begin when the window opens, name the player and the bank at the
+# start, name the fields, confirm the bets, say that the ball runs and announce
+# the number drawn with the bank that follows from it: 1000 - 20 + what red
+# and 17 pay on that number. Then Info > Payoffs from the keyboard: Orca reads
+# its first line in the bet log, and the arrows read the next lines. After the
+# round: a chip key refused while another chip is chosen must say so; and in a
+# new run, Return on a second player's name, with the 500 € chip chosen and the
+# first player's bank spent, must start that player and bet nothing.
 #   orca_round.sh path/to/roulette
 set -euo pipefail
 program=$(realpath "${1:?usage: orca_round.sh path/to/roulette}")
@@ -52,6 +53,9 @@ fail() {
     exit 1
 }
 
+# What Orca said since the given count of utterances, on one line.
+said_line() { spoken | tail -n +$(($1 + 1)) | paste -sd '|' | sed 's/|/ | /g'; }
+
 # A key of the round: pressed, counted, and what Orca says to it awaited.
 # Modifiers are held a moment, or Orca, watching the keyboard, loses them.
 presses=0
@@ -77,6 +81,9 @@ window=$(timeout 15 xdotool search --sync --onlyvisible --pid "$game" --name '^R
     fail "no window titled Roulette appeared"
 xdotool windowactivate --sync "$window"
 wait_until 15 said_since 0 'Roulette frame' || fail "Orca did not meet the game's window"
+wait_until 10 said_since 0 'Roulette: open the Start menu with Alt for New or Load' ||
+    fail "Orca did not say how to begin"
+echo "said at launch: $(said_line 0)"
 
 step "Start > New through the menu, a name"
 press alt '^Start'
@@ -91,8 +98,11 @@ log_before=$(wc -l <"$orca_log")
 press KP_Home '.'
 wait_until 10 logged_since "$log_before" 'FLAT REVIEW: [0-9]+ on-screen objects' || fail "Orca made no flat review"
 
-step "Return starts the player; the table takes the keyboard"
+step "Return starts the player, said with the bank; the table takes the keyboard"
+before_start=$(spoken_count)
 press Return 'Bet on 0 push button'
+wait_until 10 said_since "$before_start" 'Ada, Bank 1000' || fail "Orca did not say the player and the bank"
+echo "said at the start: $(said_line "$before_start")"
 game_screen=$(wc -l <"$orca_log")
 presses=0
 
@@ -114,8 +124,14 @@ press Left 'Bet on 18 push button'
 press Up 'Bet on 17 push button'
 press space '10 on seventeen, Bank 980'
 
-step "SPIN by its key, the number announced"
-press ctrl+Return '^notification ([0-9]+ (red|black)|zero), Bank -?[0-9]+' 40
+step "SPIN by its key: the ball runs, then the number announced"
+before_spin=$(spoken_count)
+press ctrl+Return 'Total: 20 Euro, the ball is rolling'
+
+drawn='^notification ([0-9]+ (red|black)|zero), Bank -?[0-9]+'
+wait_until 40 said_since "$before_spin" "$drawn" || fail "Orca did not announce the number"
+last_said=$(spoken | tail -n +$((before_spin + 1)) | grep -E -- "$drawn" | tail -n 1)
+echo "said at Ctrl+Return: $(said_line "$before_spin")"
 announcement=${last_said#notification }
 announcement=${announcement%.}
 echo "announced: $announcement"
