@@ -109,7 +109,7 @@ TRoulette::TRoulette(const Services& services, QWidget* parent)
 
     BuildGraphicControls();
     BuildWindowedControls();
-    announcer = new platform::Announcer(surface_);
+    announcer = new platform::Announcer(surface_, services_.scheduler);
     lastInput_ = new platform::LastInput(this);
     BuildKeyboard();
     SetTabOrder();

@@ -34,7 +34,7 @@ void SeatPlayer(TRoulette& window, std::int32_t bank) {
 
 // Said when a new or loaded player's game screen comes up, as "Ann, Bank 1000".
 void AnnouncePlayer(TRoulette& window) {
-    window.announcer->Say(
+    window.announcer->SayAfterTheScreen(
         //: A player sits down at the table: %1 is the player's name, %2 the bank, in euros.
         texts::Announcements::tr("%1, Bank %2", "a player starts")
             .arg(window.SeatedName, window.lblMoney->Caption()));

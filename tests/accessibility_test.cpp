@@ -12,6 +12,7 @@
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
 #include "platform/accessibility/Announcer.h"
+#include "platform/time/Scheduler.h"
 #include "support/ClockReadings.h"
 #include "support/WindowFixture.h"
 
@@ -329,6 +330,7 @@ TEST_F(AccessibleGameTest, WhatHappensOnScreenIsSaidAsItHappens) {
              w.New1->trigger();
              w.PlayerName->setText(QStringLiteral("Ada"));
              w.PressByKey(*w.lblNew);
+             Advance(500); // said a moment after the screen
          },
          "Ada, Bank 1000"},
         {"the saved player starts instead",
@@ -336,6 +338,7 @@ TEST_F(AccessibleGameTest, WhatHappensOnScreenIsSaidAsItHappens) {
              w.Load1->trigger();
              w.Name1->Check();
              w.lblStartClick();
+             Advance(500);
          },
          "Bo, Bank 730"},
         {"SPIN with two chips on the table",
@@ -418,7 +421,8 @@ TEST(AccessibleSurfaceTest, EachChildIsFoundAtItsOwnPlaceAndNoOtherSurfacesItemI
         s->AddAccessible({QAccessible::PushButton, "second", {&second}});
     }
     new QWidget(&surface);
-    new platform::Announcer(&surface);
+    platform::VirtualScheduler scheduler;
+    new platform::Announcer(&surface, scheduler);
     QAccessibleInterface* client = QAccessible::queryAccessibleInterface(&surface);
     QAccessibleInterface* otherClient = QAccessible::queryAccessibleInterface(&other);
 

@@ -187,7 +187,6 @@ TEST_P(KeyboardStartByReturnTest, StartsThePlayerAndBetsNothing) {
     }
     ASSERT_EQ(w.lblMoney->Caption(), c.chip ? "0" : "1000");
     const qsizetype logged = w.memStat->LineCount();
-    const QString said = w.announcer->Text();
 
     if (c.load) {
         w.Load1->trigger();
@@ -198,13 +197,15 @@ TEST_P(KeyboardStartByReturnTest, StartsThePlayerAndBetsNothing) {
         QTest::keyClicks(w.PlayerName, "Lee");
     }
     Hold(Qt::Key_Return, Qt::NoModifier, c.repeats, c.form);
+    Advance(500); // the start is said a moment after the screen
 
     EXPECT_TRUE(w.Name1->isHidden() && w.PlayerName->isHidden()) << "the name controls went";
     EXPECT_EQ(w.gambler->Caption(), c.load ? "Ada" : "Lee");
     EXPECT_EQ(w.lblMoney->Caption(), c.bank);
     EXPECT_EQ(w.GameState.Bank, QString(c.bank).toInt());
     EXPECT_EQ(LogSince(logged), QStringList()) << "no bet, no refusal";
-    EXPECT_EQ(w.announcer->Text(), said) << "no bet said, nor \"No chip\"";
+    EXPECT_EQ(w.announcer->Text(), QString("%1, Bank %2").arg(w.SeatedName, c.bank))
+        << "the start said last, no bet after it, nor \"No chip\"";
     EXPECT_EQ(FocusName(), "Table");
 }
 
@@ -477,10 +478,11 @@ TEST_P(KeyboardChipArrowsTest, ReachEachChipWithoutChoosingAndSpaceOrReturnChoos
         EXPECT_FALSE(button->Checked()) << button->objectName().toStdString();
         EXPECT_TRUE(button->Visible()) << button->objectName().toStdString();
     }
+    const QString said = w.announcer->Text();
     Key(rights % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
     EXPECT_TRUE(chip->Checked());
     EXPECT_EQ(std::ranges::count_if(w.ChipButtons(), &platform::RadioButton::Visible), 1);
-    EXPECT_EQ(w.announcer->Text(), "") << "choosing is said by the button's own state";
+    EXPECT_EQ(w.announcer->Text(), said) << "choosing is said by the button's own state";
 }
 
 INSTANTIATE_TEST_SUITE_P(, KeyboardChipArrowsTest, ::testing::Range(0, 5));

@@ -2,7 +2,17 @@
 
 namespace platform {
 
-Announcer::Announcer(QObject* parent) : QObject(parent) {
+namespace {
+// Time enough for a screen reader to take in a new screen's changes and drop
+// what it drops of them.
+constexpr int kScreenTakenInMs = 500;
+} // namespace
+
+Announcer::Announcer(QObject* parent, Scheduler& scheduler)
+    : QObject(parent), later_(scheduler, kScreenTakenInMs, [this] {
+          later_.SetEnabled(false);
+          Say(laterText_);
+      }) {
     setObjectName(QStringLiteral("announcer"));
 }
 
@@ -13,6 +23,12 @@ void Announcer::Say(const QString& text) {
     Notify(QAccessible::NameChanged);
     shown_ = true;
     Notify(QAccessible::ObjectShow);
+}
+
+void Announcer::SayAfterTheScreen(const QString& text) {
+    laterText_ = text;
+    later_.SetEnabled(false);
+    later_.SetEnabled(true);
 }
 
 void Announcer::Notify(QAccessible::Event event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/time/Timer.h"
+
 #include <QAccessible>
 #include <QObject>
 #include <QString>
@@ -13,9 +15,14 @@ namespace platform {
 class Announcer final : public QObject {
     Q_OBJECT
 public:
-    explicit Announcer(QObject* parent);
+    // The scheduler times what is said a moment later.
+    Announcer(QObject* parent, Scheduler& scheduler);
 
     void Say(const QString& text);
+    // Says it a moment later, once a screen reader has taken in what the
+    // running handler changed on screen: one flooded with a new screen's
+    // changes drops what else it was told meanwhile.
+    void SayAfterTheScreen(const QString& text);
     const QString& Text() const { return text_; }
     bool Shown() const { return shown_; }
 
@@ -24,6 +31,8 @@ private:
 
     QString text_;
     bool shown_ = false;
+    Timer later_;
+    QString laterText_;
 };
 
 } // namespace platform

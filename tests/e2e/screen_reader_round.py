@@ -246,11 +246,14 @@ def play():
     step("Spin pressed, the announcement heard")
     heard_before = len(announcements)
     do(find_one(client, pyatspi.ROLE_PUSH_BUTTON, "Spin"), "Press")
+    # First that the ball runs, with the stakes; the number when it falls.
     spoken = wait_for("the drawn number to be announced",
-                      lambda: announcements[heard_before:], SPIN_WAIT)
-    check(len(spoken) == 1, f"one spin made the announcements {spoken}")
-    number, announced_bank = parse_announcement(spoken[0])
-    print(f"announced: {spoken[0]}")
+                      lambda: announcements[heard_before:] if len(announcements) >= heard_before + 2 else None,
+                      SPIN_WAIT)
+    check(len(spoken) == 2, f"one spin made the announcements {spoken}")
+    check(spoken[0] == "Total: 20 Euro, the ball is rolling", f"the spin began with {spoken[0]!r}")
+    number, announced_bank = parse_announcement(spoken[1])
+    print(f"announced: {' | '.join(spoken)}")
 
     step("the bank and the history against the drawn number")
     # 10 back twice on a red number (red pays 2 times the chip), 36 times on 17.
