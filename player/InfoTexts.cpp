@@ -44,6 +44,7 @@ constexpr std::array kKeyLines = {
     QT_TRANSLATE_NOOP("InfoTexts", "Tab: next control"),
     QT_TRANSLATE_NOOP("InfoTexts", "Arrows: move on the table or the chips"),
     QT_TRANSLATE_NOOP("InfoTexts", "Home/End: ends of a row"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Arrows in a log: line by line"),
     QT_TRANSLATE_NOOP("InfoTexts", "Space/Return: bet, choose the chip or press"),
     QT_TRANSLATE_NOOP("InfoTexts", "Held keys act once, arrows repeat"),
 };

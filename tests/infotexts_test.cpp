@@ -21,6 +21,7 @@ const QStringList kAbout = {
 const QStringList kKeys = {"Tab: next control",
                            "Arrows: move on the table or the chips",
                            "Home/End: ends of a row",
+                           "Arrows in a log: line by line",
                            "Space/Return: bet, choose the chip or press",
                            "Held keys act once, arrows repeat",
                            "Ctrl+Return: Spin",

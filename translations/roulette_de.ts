@@ -759,6 +759,10 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
         <translation>Pos1/Ende: Enden einer Reihe</translation>
     </message>
     <message>
+        <source>Arrows in a log: line by line</source>
+        <translation>Pfeile in einer Liste: Zeile für Zeile</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <extracomment>A line of Info &gt; Keys: a key (%1) and what it presses (%2).</extracomment>
         <translation>%1: %2</translation>

@@ -758,6 +758,10 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
         <translation>Inicio/Fin: extremos de una fila</translation>
     </message>
     <message>
+        <source>Arrows in a log: line by line</source>
+        <translation>Flechas en una lista: línea a línea</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <extracomment>A line of Info &gt; Keys: a key (%1) and what it presses (%2).</extracomment>
         <translation>%1: %2</translation>

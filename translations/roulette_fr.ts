@@ -759,6 +759,10 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <translation>Début/Fin&#xa0;: bouts d’une rangée</translation>
     </message>
     <message>
+        <source>Arrows in a log: line by line</source>
+        <translation>Flèches dans une liste&#xa0;: ligne par ligne</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <extracomment>A line of Info &gt; Keys: a key (%1) and what it presses (%2).</extracomment>
         <translation>%1&#xa0;: %2</translation>

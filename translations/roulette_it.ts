@@ -758,6 +758,10 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
         <translation>Home/Fine: estremi di una fila</translation>
     </message>
     <message>
+        <source>Arrows in a log: line by line</source>
+        <translation>Frecce in un elenco: riga per riga</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <extracomment>A line of Info &gt; Keys: a key (%1) and what it presses (%2).</extracomment>
         <translation>%1: %2</translation>

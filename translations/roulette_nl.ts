@@ -758,6 +758,10 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
         <translation>Home/End: einden van een rij</translation>
     </message>
     <message>
+        <source>Arrows in a log: line by line</source>
+        <translation>Pijlen in een lijst: regel voor regel</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <extracomment>A line of Info &gt; Keys: a key (%1) and what it presses (%2).</extracomment>
         <translation>%1: %2</translation>
