@@ -16,8 +16,12 @@ namespace platform {
 namespace {
 constexpr int kTitleIndent = 4;
 constexpr int kTitleTop = 2;
-// The least time between two reports of a panel the keyboard is not on.
-constexpr int kReportGapMs = 2000;
+// The least time between two reports of a panel the keyboard is not on. The
+// five pies change together, every second in the random numbers, and each
+// report costs a listening screen reader a round of questions to the game:
+// told at most once in four seconds, the five together are told no more
+// often than the three history columns, at most once in two seconds each.
+constexpr int kReportGapMs = 4000;
 } // namespace
 
 void PieSeries::Clear() {
@@ -131,6 +135,13 @@ bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
         TellSlices();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A screen reader that keeps what it was told hears the shares as they are
+// when the keyboard arrives (Qt reports the focus after this).
+void ChartPanel::focusInEvent(QFocusEvent* event) {
+    reports_.Flush();
+    QWidget::focusInEvent(event);
 }
 
 void ChartPanel::resizeEvent(QResizeEvent*) {

@@ -77,15 +77,14 @@ public:
     bool SliceOutlines() const { return outlined_; }
 
     // Tells a screen reader that the slices changed: at once while the
-    // keyboard is on the panel; while it is elsewhere, at most once in two
-    // seconds, as the memos tell of their rows (a pie changes every second in
-    // the random numbers, and each report costs a listening screen reader a
-    // round of questions); and a panel out of its window's view only when it
-    // comes into view.
+    // keyboard is on the panel, and when the keyboard comes to it with a
+    // change untold; while it is elsewhere, at most once in four seconds; and
+    // a panel out of its window's view only when it comes into view.
     void ReportSlicesChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -196,9 +196,11 @@ TEST(BridgeInternals, AreWhereTheVisibilityReportsExpectThem) {
 
 // The random numbers change a pie and add a row to a history column every
 // 400 ms. Where the keyboard is, a screen reader is told of each change at
-// once (by Qt, for a memo); elsewhere at most once in two seconds, the last
-// change still told; a pie out of the window's view not at all, nor rows that
-// show nothing. On the game's scheduler, so the seconds are virtual.
+// once (by Qt, for a memo); elsewhere a memo at most once in two seconds and
+// a pie once in four (the five pies together no more often than the three
+// columns), the last change still told; a pie out of the window's view not at
+// all, nor rows that show nothing. On the game's scheduler, so the seconds
+// are virtual.
 struct PacedCase {
     const char* what;
     bool memo;       // else a pie
@@ -214,7 +216,7 @@ struct PacedCase {
 
 class PacedReports : public ::testing::TestWithParam<PacedCase> {};
 
-TEST_P(PacedReports, AControlTheKeyboardIsNotOnIsToldOfAtMostOnceInTwoSeconds) {
+TEST_P(PacedReports, AControlTheKeyboardIsNotOnIsToldOfItsChangesPaced) {
     ASSERT_TRUE(AccessibilityOn());
     const PacedCase& c = GetParam();
     platform::VirtualScheduler scheduler;
@@ -268,12 +270,53 @@ TEST_P(PacedReports, AControlTheKeyboardIsNotOnIsToldOfAtMostOnceInTwoSeconds) {
     EXPECT_EQ(told, c.told);
 }
 
+// A change that waits for the pie's next report is told the moment the
+// keyboard comes to the pie, before the screen reader hears of the focus.
+TEST(PacedReportsTest, APieTellsItsWaitingChangeWhenTheKeyboardComes) {
+    ASSERT_TRUE(AccessibilityOn());
+    platform::VirtualScheduler scheduler;
+    QWidget window;
+    window.resize(1004, 644);
+    auto* elsewhere = new QPushButton("Spin", &window);
+    auto* panel = new platform::ChartPanel(&window, scheduler, "Chart1", {736, 0, 270, 128},
+                                           QColor(0, 128, 64), "Colors");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    elsewhere->setFocus();
+    const auto change = [&](int red) {
+        panel->Series().Clear();
+        panel->Series().Add(red, "", Qt::red);
+        panel->Series().Add(1, "", Qt::black);
+        QApplication::processEvents();
+    };
+    change(1);
+    scheduler.Advance(1000);
+    QTestAccessibility::clearEvents();
+    change(2);
+    ASSERT_EQ(Recorded(panel, QAccessible::DescriptionChanged), 0)
+        << "the change waits for the interval's end";
+    panel->setFocus();
+    const auto events = QTestAccessibility::events();
+    const auto told = std::ranges::find_if(events, [&](const QAccessibleEvent* event) {
+        return event->object() == panel && event->type() == QAccessible::DescriptionChanged;
+    });
+    const auto focused = std::ranges::find_if(events, [&](const QAccessibleEvent* event) {
+        return event->object() == panel && event->type() == QAccessible::Focus;
+    });
+    ASSERT_NE(told, events.end()) << "the waiting change was not told";
+    EXPECT_TRUE(focused == events.end() || told < focused) << "told after the focus";
+    scheduler.Advance(3000);
+    EXPECT_EQ(Recorded(panel, QAccessible::DescriptionChanged), 1) << "told again at the interval's end";
+}
+
 const std::vector<std::int64_t> everySecond{0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
 const std::vector<std::int64_t> everyOther{0, 2000, 4000, 6000, 8000, 10000};
+const std::vector<std::int64_t> everyFourth{0, 4000, 8000, 12000};
 
 INSTANTIATE_TEST_SUITE_P(
     Accessibility, PacedReports,
-    ::testing::Values(PacedCase{"a pie, the keyboard elsewhere", false, false, 1004, {}, everyOther},
+    ::testing::Values(PacedCase{"a pie, the keyboard elsewhere", false, false, 1004, {}, everyFourth},
                       PacedCase{"a pie, the keyboard on it", false, true, 1004, {}, everySecond},
                       PacedCase{"a pie out of view", false, false, 725, {}, {}},
                       PacedCase{"a memo, the keyboard elsewhere", true, false, 1004, "7", everyOther},

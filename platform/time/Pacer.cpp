@@ -16,6 +16,12 @@ void Pacer::Request() {
     action_();
 }
 
+void Pacer::Flush() {
+    if (std::exchange(waiting_, false)) {
+        action_();
+    }
+}
+
 void Pacer::IntervalEnded() {
     if (!std::exchange(waiting_, false)) {
         interval_.SetEnabled(false);

@@ -18,6 +18,8 @@ public:
     Pacer(Scheduler& scheduler, int intervalMs, std::function<void()> action);
 
     void Request();
+    // Does now what waits for the interval's end, if anything does.
+    void Flush();
 
 private:
     void IntervalEnded();
