@@ -408,6 +408,26 @@ TEST_F(WindowTest, OnTheStartScreenTheFieldsDoNotShowAndOnlyTheOutsideOnesTakePr
     EXPECT_EQ(w.GameState.Stakes.at(FieldOfNumber(17)), 0);
 }
 
+// What waits to be said a moment later is said then, unless the player has
+// acted meanwhile and something newer was said.
+TEST(AnnouncerTest, SaysLaterUnlessSomethingNewerWasSaid) {
+    QWidget parent;
+    platform::VirtualScheduler scheduler;
+    platform::Announcer announcer(&parent, scheduler);
+    announcer.SayAfterTheScreen(QStringLiteral("Ada, Bank 1000"));
+    scheduler.Advance(499);
+    EXPECT_EQ(announcer.Text(), "");
+    scheduler.Advance(1);
+    EXPECT_EQ(announcer.Text(), "Ada, Bank 1000");
+    EXPECT_TRUE(announcer.Shown());
+
+    announcer.SayAfterTheScreen(QStringLiteral("Bo, Bank 730"));
+    scheduler.Advance(200);
+    announcer.Say(QStringLiteral("10 on Red, Bank 720"));
+    scheduler.Advance(2000);
+    EXPECT_EQ(announcer.Text(), "10 on Red, Bank 720");
+}
+
 // A client finds an object's place among its siblings by asking the parent:
 // every child is where the parent gives it, and a child of another surface
 // is none of its children.

@@ -9,14 +9,13 @@ constexpr int kScreenTakenInMs = 500;
 } // namespace
 
 Announcer::Announcer(QObject* parent, Scheduler& scheduler)
-    : QObject(parent), later_(scheduler, kScreenTakenInMs, [this] {
-          later_.SetEnabled(false);
-          Say(laterText_);
-      }) {
+    : QObject(parent), later_(scheduler, kScreenTakenInMs, [this] { Say(laterText_); }) {
     setObjectName(QStringLiteral("announcer"));
 }
 
 void Announcer::Say(const QString& text) {
+    // What is said now is newer than what waits to be said.
+    later_.SetEnabled(false);
     shown_ = false;
     Notify(QAccessible::ObjectHide);
     text_ = text;

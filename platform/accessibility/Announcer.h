@@ -21,7 +21,8 @@ public:
     void Say(const QString& text);
     // Says it a moment later, once a screen reader has taken in what the
     // running handler changed on screen: one flooded with a new screen's
-    // changes drops what else it was told meanwhile.
+    // changes drops what else it was told meanwhile. Anything said before
+    // that moment comes after it, and it is not said.
     void SayAfterTheScreen(const QString& text);
     const QString& Text() const { return text_; }
     bool Shown() const { return shown_; }
