@@ -301,7 +301,8 @@ private:
     void BuildKeyboard();
     void AddShortcuts();
     void PassKeyboardToTable();
-    // Shows lines added to the bet log from its row `first` on.
+    // Puts the keyboard on the bet log's row `first`, the first of lines an Info
+    // item added, when the item was chosen from the keyboard.
     void ShowInfoLines(qsizetype first);
     void AddReducedMotionItem();
 
