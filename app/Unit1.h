@@ -176,6 +176,9 @@ public:
     std::optional<std::int32_t> ChargeChip();
     void PayOut(std::int32_t stake, std::int32_t factor);
     void CheckOverdraft();
+    // Tells a screen reader what happened, with the bank as shown after it
+    // ("10 on Red, Bank 990").
+    void SayWithBank(const QString& what);
 
     // ---- Bets (game/) ----
     void num1Click();

@@ -156,7 +156,7 @@ void PlaceBet(TRoulette& window, BetField field, const LogLine& logLine, platfor
     AddToStake(window.GameState, field, *charged);
     const QString line = LogText(logLine, window.GameState.LastStake);
     window.memStat->Append(line);
-    window.announcer->Say(texts::Announcements::tr("%1, Bank %2").arg(line, window.lblMoney->Caption()));
+    window.SayWithBank(line);
     marker.Show();
     marker.SetLeft(anchor.Left() + offset);
     marker.SetTop(anchor.Top() + offset);

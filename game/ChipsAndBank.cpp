@@ -24,7 +24,7 @@ void LogNotEnoughMoney(TRoulette& window) {
     //: language's words for "not enough money", spelled right.
     const QString refusal = texts::BetLog::tr("Not enought Money");
     window.memStat->Append(refusal);
-    window.announcer->Say(texts::Announcements::tr("%1, Bank %2").arg(refusal, window.lblMoney->Caption()));
+    window.SayWithBank(refusal);
 }
 
 // Runs when a chip button has just become checked. A chip dearer than the bank
@@ -94,6 +94,12 @@ void TRoulette::PayOut(std::int32_t stake, std::int32_t factor) {
     if (CreditWin(GameState, stake, factor)) {
         ShowBank(*this);
     }
+}
+
+void TRoulette::SayWithBank(const QString& what) {
+    //: %1 is what happened (the number drawn, a bet's line of the bet log, or a chip refused), %2 the
+    //: bank after it, in euros.
+    announcer->Say(texts::Announcements::tr("%1, Bank %2").arg(what, lblMoney->Caption()));
 }
 
 // A bank put back to zero takes the chip choice with it.

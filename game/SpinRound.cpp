@@ -11,22 +11,17 @@
 
 namespace {
 
-// What a screen reader says when the spin's number falls: the number and its
-// colour, then the bank as shown after the settlement ("17 black, Bank 1340").
-QString DrawAnnouncement(std::int32_t number, const QString& bank) {
-    QString drawn;
+// What a screen reader hears of the spin's number: the number and its colour
+// ("17 black"), said with the bank after the settlement.
+QString DrawnNumberSaid(std::int32_t number) {
     if (number == ZeroNumber)
         //: The zero, drawn.
-        drawn = texts::Announcements::tr("zero");
-    else if (layout::IsRed(number))
+        return texts::Announcements::tr("zero");
+    if (layout::IsRed(number))
         //: A red number drawn: %1 is the number.
-        drawn = texts::Announcements::tr("%1 red").arg(number);
-    else
-        //: A black number drawn: %1 is the number.
-        drawn = texts::Announcements::tr("%1 black").arg(number);
-    //: %1 is what happened (the number drawn, a bet's line of the bet log, or a chip refused), %2 the
-    //: bank after it, in euros.
-    return texts::Announcements::tr("%1, Bank %2").arg(drawn, bank);
+        return texts::Announcements::tr("%1 red").arg(number);
+    //: A black number drawn: %1 is the number.
+    return texts::Announcements::tr("%1 black").arg(number);
 }
 
 } // namespace
@@ -87,5 +82,5 @@ void EndSpin(TRoulette& window) {
     for (platform::RadioButton* chip : window.ChipButtons()) {
         chip->show();
     }
-    window.announcer->Say(DrawAnnouncement(window.GameState.DrawnNumber, window.lblMoney->Caption()));
+    window.SayWithBank(DrawnNumberSaid(window.GameState.DrawnNumber));
 }
