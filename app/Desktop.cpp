@@ -74,14 +74,16 @@ private:
     int saved_ = -1;
 };
 
-// A connection made and closed: the server has taken the client, its
-// authorization included.
-Desktop::XAnswer XServerAnswers(const std::string& display) {
+// A connection made: the server has taken the client, its authorization
+// included; the connection is kept.
+Desktop::XAnswer XServerAnswers(const std::string& display, XConnection& kept) {
     CaughtStandardError said;
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool taken = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return {taken, taken ? "" : said.Text()};
+    XConnection connection(xcb_connect(display.c_str(), nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0) {
+        return {false, said.Text()};
+    }
+    kept = std::move(connection);
+    return {true, ""};
 }
 
 bool CompositorAnswers() {
@@ -126,6 +128,11 @@ std::vector<std::string> InstalledPlatforms(const std::string& pluginFolder) {
 
 } // namespace
 
-Desktop TheDesktop() {
-    return {Variable, XServerAnswers, CompositorAnswers, InstalledPlatforms};
+void CloseXConnection::operator()(xcb_connection_t* connection) const {
+    xcb_disconnect(connection);
+}
+
+Desktop TheDesktop(XConnection& kept) {
+    return {Variable, [&kept](const std::string& display) { return XServerAnswers(display, kept); },
+            CompositorAnswers, InstalledPlatforms};
 }

@@ -58,12 +58,19 @@ struct Display {
     std::string refusal;
 };
 
+// An X server that resets, its last client gone, closes without a word the
+// connections that come meanwhile; one made again waits until it is back.
+constexpr int kTriesOfASilentXServer = 3;
+
 Display XDisplay(const std::vector<std::string>& toolkitArguments, const Desktop& desktop) {
     const std::string name = ValueOf(toolkitArguments, "-display").value_or(desktop.variable("DISPLAY"));
     if (name.empty()) {
         return {name, false, {}};
     }
-    const Desktop::XAnswer answer = desktop.xServerAnswers(name);
+    Desktop::XAnswer answer = desktop.xServerAnswers(name);
+    for (int tries = 1; !answer.taken && answer.refusal.empty() && tries < kTriesOfASilentXServer; ++tries) {
+        answer = desktop.xServerAnswers(name);
+    }
     return {name, answer.taken, answer.refusal};
 }
 

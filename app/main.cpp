@@ -31,9 +31,9 @@ QIcon GameIcon() {
     return icon;
 }
 
-// The game's window and message loop, given the arguments Qt is to read and
-// the command line's word on reduced motion.
-int Play(std::vector<std::string> arguments, std::optional<bool> reducedMotion) {
+// The game's window and message loop, given the arguments Qt is to read, the
+// command line's word on reduced motion and the display check's connection.
+int Play(std::vector<std::string> arguments, std::optional<bool> reducedMotion, XConnection checked) {
     // Qt keeps argc and argv for the life of the application object.
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -45,6 +45,8 @@ int Play(std::vector<std::string> arguments, std::optional<bool> reducedMotion) 
     // coordinate keeps its meaning on a high-density screen.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv.data());
+    // Qt has its own connection now: the server keeps a client when the check's goes.
+    checked.reset();
     QApplication::setApplicationName(QStringLiteral("roulette"));
     QApplication::setApplicationDisplayName(QStringLiteral("Roulette"));
     // Lets desktops match the window to its installed menu entry.
@@ -107,7 +109,8 @@ int main(int argc, char** argv) {
     CommandLine command = ParseCommandLine({argv, argv + argc});
     if (command.action != CommandLine::Action::Play)
         return Answer(argc, argv, command, std::nullopt);
-    if (const std::optional<NoWindow> noWindow = WhyNoWindow(command.toolkitArguments, TheDesktop()))
+    XConnection checked;
+    if (const std::optional<NoWindow> noWindow = WhyNoWindow(command.toolkitArguments, TheDesktop(checked)))
         return Answer(argc, argv, command, noWindow);
-    return Play(std::move(command.toolkitArguments), command.reducedMotion);
+    return Play(std::move(command.toolkitArguments), command.reducedMotion, std::move(checked));
 }

@@ -4,6 +4,7 @@
 
 #include "app/DisplayCheck.h"
 
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <map>
@@ -227,6 +228,36 @@ TEST(WhyNoWindowTest, LooksForPlatformsInTheFolderNamedAsQtDoes) {
     folder({"roulette", "-platform", "nosuch", "-platformpluginpath", "/opt/p"}, {});
     folder({"roulette"}, {{"QT_QPA_PLATFORM", "nosuch"}, {"QT_QPA_PLATFORM_PLUGIN_PATH", "/opt/q"}});
     EXPECT_EQ(asked, (std::vector<std::string>{"/opt/p", "/opt/q"}));
+}
+
+// An X server that resets, its last client gone (a game just ended on it),
+// closes without a word a connection that comes meanwhile; the next one waits
+// for the reset and is taken. A server that refuses the game and says why is
+// not asked again, nor is one that never answers asked without end.
+TEST(WhyNoWindowTest, AsksASilentXServerAgainAFewTimes) {
+    struct ServerCase {
+        const char* what;
+        std::vector<Desktop::XAnswer> answers; // in turn; the last one from then on
+        bool window;
+        int asked;
+    };
+    const Desktop::XAnswer silent{false, ""};
+    const Desktop::XAnswer taken{true, ""};
+    const Desktop::XAnswer refusing{false, "No protocol specified"};
+    for (const ServerCase& c :
+         {ServerCase{"taken at once", {taken}, true, 1}, ServerCase{"resetting", {silent, taken}, true, 2},
+          ServerCase{"resetting twice", {silent, silent, taken}, true, 3},
+          ServerCase{"no server", {silent}, false, 3}, ServerCase{"refusing", {refusing, taken}, false, 1}}) {
+        int asked = 0;
+        const Desktop desktop{[](const char* name) { return std::string(name) == "DISPLAY" ? ":5" : ""; },
+                              [&](const std::string&) {
+                                  const auto turn = std::min(std::size_t(asked++), c.answers.size() - 1);
+                                  return c.answers.at(turn);
+                              },
+                              [] { return false; }, [](const std::string&) { return kInstalled; }};
+        EXPECT_EQ(!WhyNoWindow({"roulette", "-platform", "xcb"}, desktop).has_value(), c.window) << c.what;
+        EXPECT_EQ(asked, c.asked) << c.what;
+    }
 }
 
 // ---- The lines said ----
