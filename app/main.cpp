@@ -4,7 +4,7 @@
 #include "app/DisplayCheck.h"
 #include "app/Translation.h"
 #include "app/Unit1.h"
-#include "platform/FirstPaint.h"
+#include "platform/FirstSight.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Surface.h"
@@ -66,7 +66,7 @@ int Play(std::vector<std::string> arguments, std::optional<bool> reducedMotion, 
     platform::DesktopMotion desktop;
     QObject::connect(&desktop, &platform::DesktopMotion::Changed, &window.Motion(),
                      [&] { window.Motion().SetDesktop(desktop.Reduced()); });
-    platform::AfterFirstPaint(window.Client(), [&desktop] {
+    platform::AfterFirstSight(window.Client(), [&desktop] {
         // Decoding its sizes would hold up the first frame; the task bar shows it a moment later.
         QApplication::setWindowIcon(GameIcon());
         if (platform::SessionBusRuns())

@@ -1,6 +1,6 @@
 #include "platform/ChartPanel.h"
 #include "platform/EditBox.h"
-#include "platform/FirstPaint.h"
+#include "platform/FirstSight.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/time/Scheduler.h"
@@ -202,11 +202,11 @@ TEST(EditBoxTest, LineBreaksComingInBecomeSpaces) {
 
 // What the first sight of a window does not need runs once, after its first
 // paint: not before it is painted, and not again at the next paint.
-TEST(AfterFirstPaint, RunsOnceAfterTheFirstPaint) {
+TEST(AfterFirstSight, RunsOnceAfterTheFirstPaint) {
     QWidget widget;
     widget.resize(20, 20);
     int runs = 0;
-    platform::AfterFirstPaint(widget, [&runs] { ++runs; });
+    platform::AfterFirstSight(widget, [&runs] { ++runs; });
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 0) << "ran before the widget was painted";
     widget.grab();
@@ -218,12 +218,44 @@ TEST(AfterFirstPaint, RunsOnceAfterTheFirstPaint) {
     EXPECT_EQ(runs, 1) << "ran again at a later paint";
 }
 
+// A window the desktop shows minimised is not painted until the player
+// restores it; the work runs once the window is shown so, painted or not, and
+// once only. (The widget watched is hidden here, so that nothing paints it.)
+TEST(AfterFirstSight, RunsOnceForAWindowShownMinimised) {
+    for (const bool minimisedBeforeShown : {false, true}) {
+        QWidget window;
+        window.resize(20, 20);
+        auto* inside = new QWidget(&window);
+        inside->hide();
+        int runs = 0;
+        platform::AfterFirstSight(*inside, [&] { ++runs; });
+        if (minimisedBeforeShown) {
+            window.setWindowState(Qt::WindowMinimized);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(runs, 0) << "ran before the window was shown";
+            window.show();
+        } else {
+            window.show();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(runs, 0) << "ran before the widget was painted or its window minimised";
+            window.setWindowState(Qt::WindowMinimized);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runs, 1) << (minimisedBeforeShown ? "shown minimised" : "minimised once shown");
+        window.setWindowState(Qt::WindowNoState);
+        inside->show();
+        inside->grab();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runs, 1) << "ran again when restored and painted";
+    }
+}
+
 // A widget that goes unpainted takes the work with it.
-TEST(AfterFirstPaint, AWidgetGoneUnpaintedRunsNothing) {
+TEST(AfterFirstSight, AWidgetGoneUnpaintedRunsNothing) {
     int runs = 0;
     {
         QWidget widget;
-        platform::AfterFirstPaint(widget, [&runs] { ++runs; });
+        platform::AfterFirstSight(widget, [&runs] { ++runs; });
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 0);
