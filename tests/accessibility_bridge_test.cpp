@@ -188,7 +188,7 @@ TEST(BridgeInternals, AreWhereTheVisibilityReportsExpectThem) {
     EXPECT_EQ(name.arguments().value(0).value<QDBusVariant>().variant().toString(), "Probe");
     QDBusConnection::disconnectFromBus("outside");
 
-    // The reports check the same once a run, and warn where they find otherwise.
+    // The reports check the same, and warn where they find otherwise.
     const CaughtLog log(QStringLiteral("roulette.*=true"));
     platform::ReportWidgetVisible(&probe, true);
     EXPECT_TRUE(CaughtLog::Lines().isEmpty()) << CaughtLog::Lines().join('\n').toStdString();

@@ -12,6 +12,7 @@
 #include "platform/RadioButton.h"
 #include "platform/Surface.h"
 #include "platform/accessibility/Announcer.h"
+#include "platform/accessibility/BridgeLookout.h"
 #include "platform/time/Scheduler.h"
 #include "support/ClockReadings.h"
 #include "support/WindowFixture.h"
@@ -648,6 +649,32 @@ TEST(FormTableTest, ARowNamingAControlNotMadeBeforeItIsCaught) {
     for (const Case& c : cases) {
         EXPECT_EQ(form::FirstRowNamingNoEarlierControl(c.rows), c.caught) << c.what;
     }
+}
+
+// ---- Where Qt's bridge is ------------------------------------------------------
+
+// The visibility reports look once for Qt's bridge. A bridge found stays
+// found; one not found (accessibility on, its bus not up yet) is looked for
+// again once accessibility comes on anew, a screen reader started after the
+// game, and not at every report meanwhile.
+TEST(BridgeLookoutTest, LooksAgainWhereItFoundNothingOnceAccessibilityComesOn) {
+    std::vector<bool> answers{false, true};
+    int looks = 0;
+    platform::BridgeLookout lookout([&](QAccessibleInterface*) { return answers.at(looks++); });
+    EXPECT_FALSE(lookout.Found(nullptr));
+    EXPECT_FALSE(lookout.Found(nullptr));
+    EXPECT_EQ(looks, 1) << "looked again before accessibility came on anew";
+    QAccessible::setActive(false);
+    EXPECT_FALSE(lookout.Found(nullptr));
+    EXPECT_EQ(looks, 1) << "looked again as accessibility went";
+    QAccessible::setActive(true);
+    EXPECT_EQ(looks, 1) << "looked within the activation, before the bridge is on the bus";
+    EXPECT_TRUE(lookout.Found(nullptr));
+    EXPECT_EQ(looks, 2);
+    QAccessible::setActive(false);
+    QAccessible::setActive(true);
+    EXPECT_TRUE(lookout.Found(nullptr));
+    EXPECT_EQ(looks, 2) << "a bridge found is not looked for again";
 }
 
 } // namespace

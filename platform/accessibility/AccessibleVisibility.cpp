@@ -1,6 +1,7 @@
 #include "platform/accessibility/AccessibleVisibility.h"
 
 #include "platform/Logging.h"
+#include "platform/accessibility/BridgeLookout.h"
 
 #include <QAccessible>
 #include <QDBusArgument>
@@ -10,7 +11,6 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QWidget>
-#include <optional>
 
 namespace platform {
 
@@ -52,19 +52,15 @@ constexpr auto kBridgeConnection = "a11y";
 constexpr auto kObjectPathPrefix = "/org/a11y/atspi/accessible/";
 constexpr auto kRootPath = "/org/a11y/atspi/accessible/root";
 
-// Whether the bridge is where the reports expect it, asked once a run, and
-// said (in roulette.accessibility) where it is not: a Qt that moved either
-// would leave the reports unseen without a word.
-bool BridgeFound(const QDBusConnection& bus, QAccessibleInterface* object) {
-    static std::optional<bool> found;
-    if (found) {
-        return *found;
-    }
+// Whether the bridge is where the reports expect it, and said (in
+// roulette.accessibility) where it is not: a Qt that moved either would leave
+// the reports unseen without a word.
+bool LookForBridge(const QDBusConnection& bus, QAccessibleInterface* object) {
     if (!bus.isConnected()) {
         qCWarning(AccessibilityLog) << "Qt's accessibility bridge has no D-Bus connection named"
                                     << kBridgeConnection
                                     << "- shown and hidden objects are not reported as visible";
-        return *(found = false);
+        return false;
     }
     // The bridge answers, on its own connection, for the object at its path.
     const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
@@ -75,16 +71,23 @@ bool BridgeFound(const QDBusConnection& bus, QAccessibleInterface* object) {
                                     << BridgePath(object)
                                     << "- shown and hidden objects are not reported as visible:"
                                     << reply.errorMessage();
-        return *(found = false);
+        return false;
     }
-    return *(found = true);
+    return true;
+}
+
+// Looked for once, and again where it was missing once accessibility comes on anew.
+bool BridgeFound(QAccessibleInterface* object) {
+    static BridgeLookout lookout(
+        [](QAccessibleInterface* looked) { return LookForBridge(BridgeConnection(), looked); });
+    return lookout.Found(object);
 }
 
 void SendVisibleState(QAccessibleInterface* object, bool visible) {
-    QDBusConnection bus = BridgeConnection();
-    if (!object || !BridgeFound(bus, object)) {
+    if (!object || !BridgeFound(object)) {
         return;
     }
+    QDBusConnection bus = BridgeConnection();
     static const QMetaType registered = qDBusRegisterMetaType<ObjectReference>();
     Q_UNUSED(registered);
     QDBusMessage signal = QDBusMessage::createSignal(
