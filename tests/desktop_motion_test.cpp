@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -191,6 +192,22 @@ TEST(DesktopMotion, FollowsTheDesktopsChanges) {
     EXPECT_EQ(desktop.Reduced(), false);
     WaitForChange(desktop, portal, ReducedMotion(1));
     EXPECT_EQ(desktop.Reduced(), true);
+}
+
+// A portal that comes onto the bus after the game (started late, or started
+// again) is read then; until then the desktop says nothing.
+TEST(DesktopMotion, ReadsAPortalThatComesLater) {
+    platform::DesktopMotion desktop;
+    ASSERT_EQ(FirstWord(desktop), std::nullopt);
+    QSignalSpy changed(&desktop, &platform::DesktopMotion::Changed);
+    {
+        const StubPortal portal({EnableAnimations(false)}, true);
+        ASSERT_TRUE(changed.wait(5000)) << "the portal that came was not read";
+        EXPECT_EQ(desktop.Reduced(), true);
+    }
+    const StubPortal again({EnableAnimations(true)}, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.Reduced() == false; }, 5000))
+        << "the portal that came again was not read";
 }
 
 // Anyone on the bus can send a signal that looks like the portal's; only the

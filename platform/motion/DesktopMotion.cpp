@@ -3,6 +3,7 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -122,6 +123,14 @@ void DesktopMotion::Follow(const QDBusConnection& bus) {
     if (!bus_.connect(Text(kService), Text(kPath), Text(kInterface), QStringLiteral("SettingChanged"), this,
                       SLOT(SettingChanged(QString, QString, QDBusVariant))))
         qCDebug(lcMotion) << "the desktop's changes cannot be followed:" << bus_.lastError().message();
+    auto* coming =
+        new QDBusServiceWatcher(Text(kService), bus_, QDBusServiceWatcher::WatchForRegistration, this);
+    connect(coming, &QDBusServiceWatcher::serviceRegistered, this, &DesktopMotion::AskAll);
+    AskAll();
+}
+
+void DesktopMotion::AskAll() {
+    ++round_;
     unanswered_ = int(kSettings.size());
     for (const SettingName& name : kSettings)
         Ask(name.setting, true);
@@ -140,13 +149,15 @@ void DesktopMotion::Ask(MotionSetting setting, bool readOne) {
     call << Text(name.group) << Text(name.key);
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, setting, readOne](QDBusPendingCallWatcher* w) {
+            [this, setting, readOne, round = round_](QDBusPendingCallWatcher* w) {
                 w->deleteLater();
-                Answered(setting, readOne, w->reply());
+                Answered(setting, readOne, round, w->reply());
             });
 }
 
-void DesktopMotion::Answered(MotionSetting setting, bool readOne, const QDBusMessage& reply) {
+void DesktopMotion::Answered(MotionSetting setting, bool readOne, int round, const QDBusMessage& reply) {
+    if (round != round_)
+        return;
     const bool replied = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
     if (!replied && readOne && reply.errorName() == QDBusError::errorString(QDBusError::UnknownMethod)) {
         Ask(setting, false);

@@ -30,32 +30,39 @@ bool SessionBusRuns();
 
 // Whether the desktop asks for reduced motion, read from the settings portal
 // (org.freedesktop.portal.Settings) on the session bus and followed as it
-// reports changes. Nothing waits for the desktop: every call is asynchronous,
-// and a desktop without the portal, or without a session bus, never answers.
+// reports changes; read again whenever the portal comes onto the bus (one
+// that starts after the game, or starts again). Nothing waits for the
+// desktop: every call is asynchronous, and a desktop without the portal, or
+// without a session bus, never answers.
 class DesktopMotion final : public QObject {
     Q_OBJECT
 public:
     explicit DesktopMotion(QObject* parent = nullptr);
 
-    // Asks the portal on the bus once, and listens to its changes from now on.
+    // Asks the portal on the bus, and listens to its changes and its coming
+    // from now on.
     void Follow(const QDBusConnection& bus);
     // The desktop's word once its first answers are in; nothing before, or
     // where the desktop does not say.
     std::optional<bool> Reduced() const;
 
 signals:
-    // Once the first answers are in, and whenever the desktop's word changes.
+    // Once each round of answers is in, and whenever the desktop's word changes.
     void Changed();
 
 private slots:
     void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
+    // Asks for the three settings anew; the answers of an earlier round that
+    // come later count for nothing.
+    void AskAll();
     void Ask(MotionSetting setting, bool readOne);
-    void Answered(MotionSetting setting, bool readOne, const QDBusMessage& reply);
+    void Answered(MotionSetting setting, bool readOne, int round, const QDBusMessage& reply);
 
     QDBusConnection bus_;
     MotionSettings settings_;
+    int round_ = 0;
     int unanswered_ = 0;
     bool answered_ = false;
 };

@@ -4,7 +4,8 @@
 # settings portal (portal_stub.py), the item follows what the desktop asks
 # for, read at start and followed as it changes; a player's choice wins and is
 # remembered from run to run in $XDG_CONFIG_HOME/roulette, nowhere near the
-# game's two files; the command line's option wins for its run.
+# game's two files; the command line's option wins for its run; a portal
+# that starts after the game is read.
 #   reduced_motion.sh path/to/roulette
 set -uo pipefail
 program=$(realpath "${1:?usage: reduced_motion.sh path/to/roulette}")
@@ -41,11 +42,20 @@ wait_until 20 a11y_bus_up || { echo "FAIL: the accessibility bus did not come up
 
 # GNOME's portal, its animations off.
 mkfifo "$work/portal.in"
-/usr/bin/python3 "$here/portal_stub.py" org.gnome.desktop.interface enable-animations false \
-    <"$work/portal.in" >"$work/portal.out" &
-portal_pid=$!
-exec 3>"$work/portal.in"
-wait_until 10 grep -q ready "$work/portal.out" || { echo "FAIL: the stand-in portal did not start"; exit 1; }
+start_portal() {
+    /usr/bin/python3 "$here/portal_stub.py" org.gnome.desktop.interface enable-animations false \
+        <"$work/portal.in" >"$work/portal.out" &
+    portal_pid=$!
+    exec 3>"$work/portal.in"
+    wait_until 10 grep -q ready "$work/portal.out" || { echo "FAIL: the stand-in portal did not start"; exit 1; }
+}
+stop_portal() {
+    exec 3>&-
+    kill "$portal_pid"
+    wait "$portal_pid" 2>/dev/null
+    portal_pid=
+}
+start_portal
 
 passed=0 failed=0
 # verdict WHAT TEST...: one check, told.
@@ -112,6 +122,16 @@ start --reduced-motion=off
 expect "the option wins for its run, over the desktop's and the player's" unchecked --steady
 stop
 verdict "the option is not remembered" remembered true
+
+# A desktop whose portal starts after the game: it is read when it comes.
+stop_portal
+rm -f "$XDG_CONFIG_HOME/roulette/roulette.conf"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+game_pid=$!
+expect "off while the desktop has no portal" unchecked --steady
+start_portal
+expect "on once the desktop's portal comes, its animations off" checked
+stop
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
