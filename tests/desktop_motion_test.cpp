@@ -74,6 +74,13 @@ public:
     void Change(const Setting& setting) {
         emit SettingChanged(setting.group, setting.key, QDBusVariant(setting.value));
     }
+    // Once the bus has answered the portal and then the game's connection,
+    // what the portal sent before has reached the game, and is handled.
+    void Delivered() {
+        EXPECT_TRUE(bus_.interface()->isServiceRegistered(kService).value());
+        EXPECT_TRUE(QDBusConnection::sessionBus().interface()->isServiceRegistered(kService).value());
+        QCoreApplication::processEvents();
+    }
 
 public slots:
     QDBusVariant ReadOne(const QString& group, const QString& key) {
@@ -142,10 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
         PortalCase{"the standard setting asks", {ReducedMotion(1)}, true, true},
         PortalCase{"the standard setting has no preference", {ReducedMotion(0)}, true, false},
         PortalCase{"an unknown standard value is no preference", {ReducedMotion(7)}, true, false},
-        PortalCase{"the standard setting wins over GNOME's",
+        PortalCase{"the standard setting's no preference leaves GNOME's animations off",
                    {ReducedMotion(0), EnableAnimations(false)},
                    true,
-                   false},
+                   true},
+        PortalCase{"the standard setting's no preference leaves KDE's animations at instant",
+                   {ReducedMotion(0), AnimationDurationFactor(QStringLiteral("0"))},
+                   true,
+                   true},
+        PortalCase{"the standard setting asks while GNOME's animations are on",
+                   {ReducedMotion(1), EnableAnimations(true)},
+                   true,
+                   true},
+        PortalCase{"none of the three asks", {ReducedMotion(0), EnableAnimations(true)}, true, false},
         PortalCase{"GNOME's animations off", {EnableAnimations(false)}, true, true},
         PortalCase{"GNOME's animations on", {EnableAnimations(true)}, true, false},
         PortalCase{"KDE's animation speed 0, as its portal gives it: text",
@@ -187,8 +203,11 @@ TEST(DesktopMotion, FollowsTheDesktopsChanges) {
     ASSERT_EQ(FirstWord(desktop), false);
     WaitForChange(desktop, portal, EnableAnimations(false));
     EXPECT_EQ(desktop.Reduced(), true);
-    // A standard setting that appears later wins from then on.
-    WaitForChange(desktop, portal, ReducedMotion(0));
+    // A standard setting that appears later with no preference changes nothing.
+    portal.Change(ReducedMotion(0));
+    portal.Delivered();
+    EXPECT_EQ(desktop.Reduced(), true);
+    WaitForChange(desktop, portal, EnableAnimations(true));
     EXPECT_EQ(desktop.Reduced(), false);
     WaitForChange(desktop, portal, ReducedMotion(1));
     EXPECT_EQ(desktop.Reduced(), true);

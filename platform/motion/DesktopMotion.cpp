@@ -7,6 +7,7 @@
 #include <QDBusVariant>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <algorithm>
 #include <string_view>
 
 namespace platform {
@@ -99,13 +100,11 @@ bool SessionBusRuns() {
 }
 
 std::optional<bool> MotionSettings::Reduced() const {
-    if (const auto standard = said.at(Index(MotionSetting::Standard)))
-        return standard;
-    const auto gnome = said.at(Index(MotionSetting::Gnome));
-    const auto kde = said.at(Index(MotionSetting::Kde));
-    if (!gnome && !kde)
-        return std::nullopt;
-    return gnome.value_or(false) || kde.value_or(false);
+    if (std::ranges::any_of(said, [](std::optional<bool> one) { return one == true; }))
+        return true;
+    if (std::ranges::any_of(said, [](std::optional<bool> one) { return one.has_value(); }))
+        return false;
+    return std::nullopt;
 }
 
 DesktopMotion::DesktopMotion(QObject* parent) : QObject(parent), bus_(QString()) {}

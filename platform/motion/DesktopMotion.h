@@ -15,8 +15,10 @@ namespace platform {
 enum class MotionSetting { Standard, Gnome, Kde };
 
 // What the three say, each reduced (true), not (false) or nothing (not offered,
-// or not a value it takes); and together: the standard setting wherever the
-// portal offers it, else reduced if GNOME's or KDE's asks for it.
+// or not a value it takes); and together: reduced where any of them asks for
+// it, not reduced where one answers and none asks, nothing where none answers.
+// A setting's "no preference" outweighs no other: a desktop may report it for
+// the standard setting while its own says the animations are off.
 struct MotionSettings {
     std::array<std::optional<bool>, 3> said;
     std::optional<bool> Reduced() const;
