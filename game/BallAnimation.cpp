@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 #include "game/BallPosition.h"
 #include "platform/GraphicControls.h"
+#include "platform/motion/MotionPreference.h"
 
 // The wheel picture flickers: Timer3 shows it and starts Timer2, which hides
 // it again 100 ms later and stops itself. Where it may not flicker, the table's
@@ -16,10 +17,14 @@ void TRoulette::Timer2Timer() {
     Timer2.SetEnabled(false);
 }
 
-// One ball step. Each move repaints only the ball's old and new rectangles.
+// One ball step. Each move repaints only the ball's old and new rectangles;
+// while motion is reduced most steps move nothing.
 void TRoulette::Timer4Timer() {
     GameState.BallTicks = ball::NextTick(GameState.BallTicks);
-    GameState.BallAngle += ball::AngleStep;
+    const double turn = ball::TurnAt(GameState.BallTicks, motion_->Reduced());
+    if (turn == 0.0)
+        return;
+    GameState.BallAngle += turn;
     const ball::Place place =
         ball::PlaceAt(GameState.BallAngle, GameState.BallRadius,
                       {Kessel1->Width(), Kessel1->Height(), kugel->Width(), kugel->Height()});

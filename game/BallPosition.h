@@ -14,6 +14,22 @@ namespace ball {
 // How far the angle turns per step: one full turn in 200 steps.
 inline constexpr double AngleStep = std::numbers::pi / 100;
 
+// While motion is reduced the ball does not glide: it moves on by one of the
+// wheel's 37 pockets at every 50th step since SPIN, twice a second at the
+// nominal 10 ms (never sooner, even when SPIN starts the count again), so that
+// the player still sees it run. The steps go on counting all the same: the
+// spin ends when it would have.
+inline constexpr double PocketAngle = 2 * std::numbers::pi / 37;
+inline constexpr std::int32_t StepsPerPocket = 50;
+
+// How far the angle turns at the step numbered `ticks` since SPIN.
+constexpr double TurnAt(std::int32_t ticks, bool motionReduced) {
+    if (!motionReduced) {
+        return AngleStep;
+    }
+    return ticks % StepsPerPocket == 0 ? PocketAngle : 0.0;
+}
+
 // The step count saturates instead of overflowing; the stop test has long
 // ended any spin before it could matter.
 constexpr std::int32_t NextTick(std::int32_t ticks) {

@@ -4,6 +4,7 @@
 // command line's, the menu item's, remembered) over the desktop's.
 
 #include "app/Translation.h"
+#include "game/SpinRound.h"
 #include "platform/GraphicControls.h"
 #include "platform/Surface.h"
 #include "platform/motion/Flashes.h"
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cmath>
 #include <optional>
 #include <ostream>
 
@@ -238,6 +240,50 @@ TEST_F(Wheel, GoesStillWhenMotionIsReducedDuringTheSpin) {
     EXPECT_FALSE(w.Kessel1->Visible()) << "the table's own wheel stays";
     w.Motion().Choose(false);
     EXPECT_EQ(WheelFlashes(1500), 10);
+}
+
+// While motion is reduced the ball does not glide but moves on one pocket at
+// a time, at most twice a second; it still counts its 10 ms steps, so the
+// number falls at the same moment.
+TEST_P(WheelMotion, TheBallGlidesOrMovesAPocketTwiceASecond) {
+    const bool reduced = GetParam();
+    w.Motion().SetForRun(reduced);
+    StartSpinning();
+    Advance(500); // the ball's first move takes it from its place on the form onto its circle
+    std::vector<QPoint> places{w.kugel->Rect().topLeft()};
+    for (int t = 0; t < 3000; t += 10) {
+        Advance(10);
+        if (const QPoint now = w.kugel->Rect().topLeft(); now != places.back())
+            places.push_back(now);
+    }
+    const auto moves = qsizetype(places.size()) - 1;
+    if (!reduced) {
+        EXPECT_GT(moves, 250) << "a glide of 100 steps a second";
+        return;
+    }
+    EXPECT_EQ(moves, 6) << "a pocket every half second";
+    // A pocket of the 37 on the ball's circle of 63 px is a move of about 11 px.
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        const QPoint move = places.at(i) - places.at(i - 1);
+        EXPECT_NEAR(std::hypot(move.x(), move.y()), 10.7, 1.5) << "move " << i;
+    }
+}
+
+TEST_F(Wheel, TheNumberFallsAtTheSameMomentWhetherMotionIsReducedOrNot) {
+    // How long a spin lasts, in 10 ms, from the same state of the generator.
+    const auto spinLength = [this](std::uint32_t seed, bool reduced) {
+        w.Motion().SetForRun(reduced);
+        w.RandomSeed = seed;
+        w.SpinItClick();
+        int length = 0;
+        for (; length < 3000 && SpinUnderWay(w); ++length)
+            Advance(10);
+        return std::pair{length, w.GameState.BallTicks};
+    };
+    for (const std::uint32_t seed : {7u, 4242u, 123456789u, 4'000'000'000u}) {
+        const auto asAlways = spinLength(seed, false);
+        EXPECT_EQ(spinLength(seed, true), asAlways) << "seed " << seed;
+    }
 }
 
 struct ScaleCase {
