@@ -1,10 +1,13 @@
 // The wheel's flashes during a spin, measured on the game itself against WCAG
 // 2.3.1 (three flashes or below threshold): at scales 1, 1.5, 2 and 3, with
 // and without reduced motion, the flashes a second (the game's timers on
-// virtual time) and the general and red flash areas (the two pictures of the
-// wheel as the screen shows them at that scale, by the game's own measure).
-// A row passes with at most three flashes in any second, or with both areas
-// within a quarter of a 341 x 256 pixel field; the program fails if one does not.
+// virtual time) and the flash areas (the two pictures of the wheel as the
+// screen shows them at that scale): general and red by the game's own
+// measure, and the stricter count of red, every pixel whose saturated red
+// comes and goes. The margin is what the largest of the three leaves of the
+// limit, a quarter of a 341 x 256 pixel field; the game lets the wheel flicker
+// only with a margin of a fifth or more. A row passes with at most three
+// flashes in any second, or with that margin; the program fails if one does not.
 //   wheel_flashes             the table, one run of itself per scale
 //   wheel_flashes --row       one row pair, at the scale QT_SCALE_FACTOR gives
 
@@ -59,7 +62,7 @@ Flicker SpinFlicker(BenchGame& game) {
 }
 
 // One line for each of reduced motion off and on:
-// "scale reduced perSecond mostInASecond general red".
+// "scale reduced perSecond mostInASecond general red redToggles".
 int Row() {
     BenchGame game;
     game.ShowGameScreen();
@@ -71,7 +74,7 @@ int Row() {
         w.Motion().SetForRun(reduced);
         const Flicker flicker = SpinFlicker(game);
         out << scale << ' ' << int(reduced) << ' ' << flicker.perSecond << ' ' << flicker.mostInASecond << ' '
-            << areas.general << ' ' << areas.red << '\n';
+            << areas.general << ' ' << areas.red << ' ' << areas.redToggles << '\n';
     }
     return 0;
 }
@@ -86,15 +89,20 @@ int Table() {
     out << "Wheel flashes during a spin, against WCAG 2.3.1: at most " << flashes::FlashesPerSecondLimit
         << " flashes in any second, or flashing areas of at most " << flashes::AreaLimit
         << " px (a quarter of a " << flashes::FieldWidth << " x " << flashes::FieldHeight << " field)\n"
-        << "The areas are the wheel's at that scale, whether it alternates or not; \"in 1 s\" is the most\n"
-        << "flashes within any one second.\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
+        << "The areas are the wheel's at that scale, whether it alternates or not: general and red by the\n"
+        << "game's measure, and every pixel whose saturated red comes and goes; \"in 1 s\" is the most\n"
+        << "flashes within any one second. The margin is what the largest area leaves of the limit; the\n"
+        << "wheel flickers only with a margin of at least " << qRound(100 * (1 - flashes::SafeShareOfLimit))
+        << " %.\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8  %9\n")
                .arg(QStringLiteral("scale"), -5)
                .arg(QStringLiteral("reduced"), -7)
                .arg(QStringLiteral("flashes/s"), 9)
                .arg(QStringLiteral("in 1 s"), 6)
                .arg(QStringLiteral("general px (of limit)"), 22)
                .arg(QStringLiteral("red px (of limit)"), 22)
+               .arg(QStringLiteral("red comes/goes px"), 22)
+               .arg(QStringLiteral("margin"), 7)
                .arg(QStringLiteral("verdict"));
     bool allPass = true;
     for (const char* scale : kScales) {
@@ -110,20 +118,23 @@ int Table() {
         QTextStream lines(row.readAllStandardOutput());
         for (QString line = lines.readLine(); !line.isNull(); line = lines.readLine()) {
             const QStringList f = line.split(u' ');
-            const flashes::Areas areas{f.at(4).toInt(), f.at(5).toInt()};
+            const flashes::Areas areas{f.at(4).toInt(), f.at(5).toInt(), f.at(6).toInt()};
             const bool few = f.at(3).toInt() <= flashes::FlashesPerSecondLimit;
-            const bool pass = few || areas.WithinLimit();
+            const bool pass = few || areas.WithinMargin();
             allPass = allPass && pass;
-            out << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8  %9\n")
                        .arg(f.at(0), -5)
                        .arg(f.at(1) == QLatin1String("1") ? QStringLiteral("yes") : QStringLiteral("no"), -7)
                        .arg(f.at(2).toDouble(), 9, 'f', 2)
                        .arg(f.at(3), 6)
                        .arg(Share(areas.general), 22)
                        .arg(Share(areas.red), 22)
-                       .arg(!pass ? QStringLiteral("FAILS")
-                            : few ? QStringLiteral("passes: few flashes")
-                                  : QStringLiteral("passes: small area"));
+                       .arg(Share(areas.redToggles), 22)
+                       .arg(QStringLiteral("%1 %").arg(100 * (1 - areas.ShareOfLimit()), 0, 'f', 1), 7)
+                       .arg(!pass                           ? QStringLiteral("FAILS")
+                            : f.at(3) == QLatin1String("0") ? QStringLiteral("passes: keeps still")
+                            : few                           ? QStringLiteral("passes: few flashes")
+                                                            : QStringLiteral("passes: small area"));
         }
     }
     out.flush();

@@ -39,13 +39,14 @@ bool TRoulette::WheelFlickers() {
     return WheelFlickersAt(Client().devicePixelRatioF());
 }
 
-// At 100 % on an ordinary screen the flicker covers a fifth of what is safe;
-// a player who magnifies the window magnifies it too.
+// At 100 % on an ordinary screen the flicker covers a quarter of what is safe;
+// a player who magnifies the window magnifies it too, and from twice the size
+// on it would leave too little margin.
 bool TRoulette::WheelFlickersAt(qreal devicePixelRatio) {
     if (motion_->Reduced())
         return false;
     auto [measured, fresh] = wheelFlashes_.try_emplace(devicePixelRatio);
     if (fresh)
         measured->second = WheelFlashAreas(*Image1, *Kessel1, devicePixelRatio);
-    return measured->second.WithinLimit();
+    return measured->second.WithinMargin();
 }

@@ -80,8 +80,12 @@ TEST(Flashes, BetweenCountsEveryFlashingPixelOfEachKind) {
     painter.fillRect(30, 0, 3, 3, QColor(120, 0, 0));   // 9 of red alone
     painter.fillRect(30, 20, 4, 4, QColor(20, 20, 20)); // 16 that do not flash
     painter.end();
-    EXPECT_EQ(flashes::Between(a, b), (flashes::Areas{120, 29}));
-    EXPECT_EQ(flashes::Between(a, a), (flashes::Areas{0, 0}));
+    // 20 pixels whose red turns brown: no flash by the game's measure, but
+    // the saturated red comes and goes.
+    QPainter(&a).fillRect(0, 20, 4, 5, QColor(200, 0, 0));
+    QPainter(&b).fillRect(0, 20, 4, 5, QColor(120, 60, 20));
+    EXPECT_EQ(flashes::Between(a, b), (flashes::Areas{120, 29, 49}));
+    EXPECT_EQ(flashes::Between(a, a), (flashes::Areas{0, 0, 0}));
 }
 
 // ---- the settings the game remembers ----
@@ -294,8 +298,10 @@ struct ScaleCase {
 
 class WheelScale : public FreshSettings, public WindowTest, public testing::WithParamInterface<ScaleCase> {};
 
-// At twice the size the red flash covers 99 % of what is safe; at three times
-// it would cover twice as much.
+// At one and a half times the size the largest flash covers 57 % of what is
+// safe; at twice the size 99 % by the game's count and 103 % by the stricter
+// count of red, past the four fifths the game allows itself; at three times
+// more than twice as much.
 TEST_P(WheelScale, FlickersOnlyWhereItsFlashIsWithinTheLimit) {
     EXPECT_EQ(Window().WheelFlickersAt(GetParam().devicePixelRatio), GetParam().flickers);
     Window().Motion().SetForRun(true);
@@ -303,19 +309,19 @@ TEST_P(WheelScale, FlickersOnlyWhereItsFlashIsWithinTheLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, WheelScale,
-                         testing::Values(ScaleCase{1, true}, ScaleCase{1.5, true}, ScaleCase{2, true},
+                         testing::Values(ScaleCase{1, true}, ScaleCase{1.5, true}, ScaleCase{2, false},
                                          ScaleCase{3, false}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-// CTest runs this once more with the window at three times the size
-// (QT_SCALE_FACTOR=3), where the wheel must keep still.
+// CTest runs this once more with the window at twice and at three times the
+// size (QT_SCALE_FACTOR), where the wheel must keep still.
 TEST_F(Wheel, KeepsStillAtTheWindowsOwnScaleWhereItsFlashIsTooLarge) {
     const qreal scale = w.Client().devicePixelRatioF();
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         ASSERT_EQ(scale, qgetenv("QT_SCALE_FACTOR").toDouble()) << "the window is not at the scale asked for";
     }
     StartSpinning();
-    EXPECT_EQ(WheelFlashes(1500), scale >= 3 ? 0 : 10);
+    EXPECT_EQ(WheelFlashes(1500), scale >= 2 ? 0 : 10);
 }
 
 // ---- the menu item ----

@@ -67,6 +67,10 @@ bool IsRedFlash(QRgb a, QRgb b) {
     return IsRedFlash(LightOf(a), LightOf(b));
 }
 
+double Areas::ShareOfLimit() const {
+    return double(std::max({general, red, redToggles})) / AreaLimit;
+}
+
 Areas Between(const QImage& a, const QImage& b) {
     const QImage first = a.convertToFormat(QImage::Format_RGB32);
     const QImage second = b.convertToFormat(QImage::Format_RGB32);
@@ -83,6 +87,7 @@ Areas Between(const QImage& a, const QImage& b) {
             const Light after = LightOf(q[x]);
             areas.general += IsGeneralFlash(before, after);
             areas.red += IsRedFlash(before, after);
+            areas.redToggles += before.saturatedRed != after.saturatedRed;
         }
     }
     return areas;

@@ -16,6 +16,8 @@ inline constexpr int FieldHeight = 256;
 inline constexpr int AreaLimit = FieldWidth * FieldHeight / 4;
 // More flashes than this in a second are flashing, whatever their area.
 inline constexpr double FlashesPerSecondLimit = 3.0;
+// The share of AreaLimit that the game lets a flash of its own cover.
+inline constexpr double SafeShareOfLimit = 0.8;
 
 // The relative luminance of an sRGB colour, 0 for black to 1 for white.
 double RelativeLuminance(QRgb colour);
@@ -36,8 +38,16 @@ bool IsRedFlash(QRgb a, QRgb b);
 struct Areas {
     int general = 0;
     int red = 0;
+    // The stricter count of red: every pixel that is a saturated red in one
+    // picture and not in the other, however little its colour moves.
+    int redToggles = 0;
 
-    bool WithinLimit() const { return general <= AreaLimit && red <= AreaLimit; }
+    // The largest of the three, as a share of the limit.
+    double ShareOfLimit() const;
+    bool WithinLimit() const { return ShareOfLimit() <= 1.0; }
+    // Within four fifths of the limit: a margin for what a count of pixels
+    // leaves out (how a screen blends the edges, how far the player sits).
+    bool WithinMargin() const { return ShareOfLimit() <= SafeShareOfLimit; }
     friend bool operator==(const Areas&, const Areas&) = default;
 };
 
