@@ -147,9 +147,10 @@ std::string HelpText() {
            //: characters wide.
            Lines(texts::Motion::tr(
                "      --reduced-motion[=on|off]\n"
-               "                 keep the wheel from flickering while the ball runs (on, as\n"
-               "                 without a value) or let it flicker (off), for this run,\n"
-               "                 whatever the desktop asks or the game's menu says")) +
+               "                 keep the wheel still and the ball from gliding while it runs\n"
+               "                 (on, as without a value) or not (off), from the start of this\n"
+               "                 run, whatever the desktop asks or the game remembers; the\n"
+               "                 game's menu can still change it")) +
            "\n" +
            //: The options stay as they are; the words in capitals stand for their values.
            Lines(texts::CommandLine::tr("Qt's window options, such as -display DISPLAY, -geometry WxH+X+Y,\n"

@@ -164,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
         PreferenceCase{
             "choosing what the desktop asks for forgets the choice", True, {}, false, false, false, {}},
         PreferenceCase{"the menu still counts after the option", {}, true, true, false, false, False},
+        PreferenceCase{
+            "unchecking the menu after the option lets the wheel flicker", {}, true, false, false, false, {}},
+        PreferenceCase{"checking the menu after the option=off", False, false, {}, true, true, True},
         PreferenceCase{"an edited value counts for nothing",
                        QStringLiteral("maybe"),
                        {},
@@ -354,6 +357,18 @@ TEST_F(MotionMenu, ChecksAndStopsTheWheelAndFollowsTheDesktop) {
     // Without a choice of the player's, the item shows the desktop's word.
     w.Motion().SetDesktop(true);
     EXPECT_TRUE(w.ReducedMotion1->isChecked());
+}
+
+// --reduced-motion decides from the start of the run; the player who then
+// unchecks the item in the menu gets the flicker back: the last word counts.
+TEST_F(MotionMenu, AfterTheOptionTheMenuHasTheLastWord) {
+    w.Motion().SetForRun(true);
+    ASSERT_TRUE(w.ReducedMotion1->isChecked());
+    StartSpinning();
+    EXPECT_EQ(WheelFlashes(1500), 0);
+    w.ReducedMotion1->trigger();
+    EXPECT_FALSE(w.ReducedMotion1->isChecked());
+    EXPECT_EQ(WheelFlashes(1500), 10);
 }
 
 // The player's choice outlives the run, in the desktop's folder for settings

@@ -887,14 +887,16 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
     </message>
     <message>
         <source>      --reduced-motion[=on|off]
-                 keep the wheel from flickering while the ball runs (on, as
-                 without a value) or let it flicker (off), for this run,
-                 whatever the desktop asks or the game&apos;s menu says</source>
+                 keep the wheel still and the ball from gliding while it runs
+                 (on, as without a value) or not (off), from the start of this
+                 run, whatever the desktop asks or the game remembers; the
+                 game&apos;s menu can still change it</source>
         <extracomment>The option, its values on and off and the columns stay as they are; the lines are at most 79 characters wide.</extracomment>
         <translation>      --reduced-motion[=on|off]
-                 das Rad nicht flackern lassen, solange die Kugel läuft (on,
-                 wie ohne Wert), oder flackern lassen (off); gilt für diesen
-                 Lauf, gleich was der Desktop wünscht oder das Spielmenü sagt</translation>
+                 das Rad ruhig halten und die Kugel nicht gleiten lassen,
+                 solange sie läuft (on, wie ohne Wert), oder nicht (off); ab
+                 dem Start dieses Laufs, gleich was der Desktop wünscht oder
+                 das Spiel sich gemerkt hat; das Spielmenü kann es noch ändern</translation>
     </message>
 </context>
 <context>

@@ -886,14 +886,16 @@ $XDG_DATA_HOME/roulette (por omisión, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>      --reduced-motion[=on|off]
-                 keep the wheel from flickering while the ball runs (on, as
-                 without a value) or let it flicker (off), for this run,
-                 whatever the desktop asks or the game&apos;s menu says</source>
+                 keep the wheel still and the ball from gliding while it runs
+                 (on, as without a value) or not (off), from the start of this
+                 run, whatever the desktop asks or the game remembers; the
+                 game&apos;s menu can still change it</source>
         <extracomment>The option, its values on and off and the columns stay as they are; the lines are at most 79 characters wide.</extracomment>
         <translation>      --reduced-motion[=on|off]
-                 evita que la rueda parpadee mientras gira la bola (on, igual
-                 que sin valor) o la deja parpadear (off), en esta ejecución,
-                 diga lo que diga el escritorio o el menú del juego</translation>
+                 mantiene la rueda quieta y la bola sin deslizarse mientras
+                 gira (on, igual que sin valor) o no (off), desde el inicio de
+                 esta ejecución, diga lo que diga el escritorio o recuerde el
+                 juego; el menú del juego aún puede cambiarlo</translation>
     </message>
 </context>
 <context>

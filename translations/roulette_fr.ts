@@ -887,14 +887,16 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>      --reduced-motion[=on|off]
-                 keep the wheel from flickering while the ball runs (on, as
-                 without a value) or let it flicker (off), for this run,
-                 whatever the desktop asks or the game&apos;s menu says</source>
+                 keep the wheel still and the ball from gliding while it runs
+                 (on, as without a value) or not (off), from the start of this
+                 run, whatever the desktop asks or the game remembers; the
+                 game&apos;s menu can still change it</source>
         <extracomment>The option, its values on and off and the columns stay as they are; the lines are at most 79 characters wide.</extracomment>
         <translation>      --reduced-motion[=on|off]
-                 empêcher la roue de clignoter pendant que la bille tourne
-                 (on, comme sans valeur) ou la laisser clignoter (off), pour
-                 cette fois, quoi que demandent le bureau ou le menu du jeu</translation>
+                 garder la roue immobile et la bille sans glisser pendant
+                 qu&apos;elle tourne (on, comme sans valeur) ou non (off), dès le
+                 début de cette fois, quoi que demandent le bureau ou le choix
+                 retenu par le jeu ; le menu du jeu peut encore le changer</translation>
     </message>
 </context>
 <context>

@@ -886,15 +886,16 @@ in $XDG_DATA_HOME/roulette (in mancanza, ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>      --reduced-motion[=on|off]
-                 keep the wheel from flickering while the ball runs (on, as
-                 without a value) or let it flicker (off), for this run,
-                 whatever the desktop asks or the game&apos;s menu says</source>
+                 keep the wheel still and the ball from gliding while it runs
+                 (on, as without a value) or not (off), from the start of this
+                 run, whatever the desktop asks or the game remembers; the
+                 game&apos;s menu can still change it</source>
         <extracomment>The option, its values on and off and the columns stay as they are; the lines are at most 79 characters wide.</extracomment>
         <translation>      --reduced-motion[=on|off]
-                 impedisce alla ruota di sfarfallare mentre la pallina gira
-                 (on, come senza valore) o la lascia sfarfallare (off), per
-                 questa esecuzione, qualunque cosa dicano il desktop o il
-                 menu del gioco</translation>
+                 tiene ferma la ruota e non fa scivolare la pallina mentre gira
+                 (on, come senza valore) o no (off), dall&apos;avvio di questa
+                 esecuzione, qualunque cosa chieda il desktop o ricordi il
+                 gioco; il menu del gioco può ancora cambiarlo</translation>
     </message>
 </context>
 <context>

@@ -886,14 +886,16 @@ $XDG_DATA_HOME/roulette (standaard ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>      --reduced-motion[=on|off]
-                 keep the wheel from flickering while the ball runs (on, as
-                 without a value) or let it flicker (off), for this run,
-                 whatever the desktop asks or the game&apos;s menu says</source>
+                 keep the wheel still and the ball from gliding while it runs
+                 (on, as without a value) or not (off), from the start of this
+                 run, whatever the desktop asks or the game remembers; the
+                 game&apos;s menu can still change it</source>
         <extracomment>The option, its values on and off and the columns stay as they are; the lines are at most 79 characters wide.</extracomment>
         <translation>      --reduced-motion[=on|off]
-                 het wiel niet laten flikkeren terwijl de bal rolt (on, zoals
-                 zonder waarde) of wel laten flikkeren (off), voor deze keer,
-                 wat het bureaublad of het spelmenu ook zegt</translation>
+                 het wiel stil houden en de bal niet laten glijden terwijl hij
+                 rolt (on, zoals zonder waarde) of niet (off), vanaf de start
+                 van deze keer, wat het bureaublad ook vraagt of het spel
+                 onthouden heeft; het spelmenu kan het nog wijzigen</translation>
     </message>
 </context>
 <context>

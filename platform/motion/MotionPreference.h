@@ -6,9 +6,9 @@
 
 namespace platform {
 
-// Whether motion is reduced, by three voices: the player's (for one run from
-// the command line, or chosen in the program and remembered from run to run),
-// else the desktop's, else not.
+// Whether motion is reduced, by three voices: the player's (the last word of
+// the command line for the run and of the choice in the program, which is
+// remembered from run to run), else the desktop's, else not.
 class MotionPreference final : public QObject {
     Q_OBJECT
 public:
@@ -18,8 +18,9 @@ public:
 
     bool Reduced() const { return player_.value_or(desktop_.value_or(false)); }
 
-    // The command line's word: for this run, over the remembered choice and
-    // the desktop; nothing is remembered.
+    // The command line's word, from the start of the run: over the remembered
+    // choice and the desktop until the player chooses otherwise (what the
+    // player did last counts); nothing is remembered.
     void SetForRun(bool reduced);
     // The player's choice, remembered. Choosing what the desktop asks for
     // forgets it, so that the desktop's word counts again.

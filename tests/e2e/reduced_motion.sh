@@ -4,8 +4,8 @@
 # settings portal (portal_stub.py), the item follows what the desktop asks
 # for, read at start and followed as it changes; a player's choice wins and is
 # remembered from run to run in $XDG_CONFIG_HOME/roulette, nowhere near the
-# game's two files; the command line's option wins for its run; a portal
-# that starts after the game is read.
+# game's two files; the command line's option decides from the start of its
+# run, and the menu after it; a portal that starts after the game is read.
 #   reduced_motion.sh path/to/roulette
 set -uo pipefail
 program=$(realpath "${1:?usage: reduced_motion.sh path/to/roulette}")
@@ -119,9 +119,10 @@ stop
 
 desktop false
 start --reduced-motion=off
-expect "the option wins for its run, over the desktop's and the player's" unchecked --steady
-stop
+expect "the option wins from the start of its run, over the desktop's and the player's" unchecked --steady
 verdict "the option is not remembered" remembered true
+expect "the menu changes it after the option: the player's last word counts" checked --press
+stop
 
 # A desktop whose portal starts after the game: it is read when it comes.
 stop_portal
