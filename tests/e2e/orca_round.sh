@@ -34,7 +34,7 @@ cleanup() {
     local rc=$?
     [[ -n "$game" ]] && kill "$game" 2>/dev/null
     end_session
-    if ((rc != 0)); then
+    if ((rc != 0 && rc != orca_skipped)); then
         echo "what Orca said:"
         spoken | tail -n 40 | sed 's/^/  /'
     fi

@@ -13,6 +13,26 @@ source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/private-desktop.sh"
 
 require_session_tools() {
     require_tools xdotool xprop dbus-send openbox speech-dispatcher orca /usr/libexec/at-spi-bus-launcher
+    skip_beside_another_orca
+}
+
+# Orca will not start while another Orca of the same user runs anywhere on the
+# machine (a blind developer's own screen reader, another test run), and
+# `orca --replace` would end that one: the test is skipped, with the reason,
+# and the status that ctest counts as a skip (SKIP_RETURN_CODE).
+orca_skipped=77
+skip_beside_another_orca() {
+    local others
+    others=$(pgrep -u "$(id -u)" -x orca | paste -sd ' ')
+    [[ -z $others ]] && return 0
+    echo "SKIP: another Orca of this user runs (pid $others); Orca refuses a second, and replacing it would end that one"
+    exit "$orca_skipped"
+}
+# Where one came after the check, ours has refused to start, and said so.
+skip_if_orca_refused() {
+    grep -q 'Another screen reader process is already running' "$work/orca.out" || return 0
+    echo "SKIP: another Orca of this user started beside this one, which refused to run; replacing it would end that one"
+    exit "$orca_skipped"
 }
 
 a11y_bus_up() {
@@ -64,8 +84,13 @@ start_orca() {
     disown
     if [[ ${1:-} == plain ]]; then
         sleep 10
+        skip_if_orca_refused
     else
-        wait_until 30 said_since 0 'Screen reader on' || { echo "FAIL: Orca did not start"; return 1; }
+        wait_until 30 said_since 0 'Screen reader on' || {
+            skip_if_orca_refused
+            echo "FAIL: Orca did not start"
+            return 1
+        }
     fi
 }
 
