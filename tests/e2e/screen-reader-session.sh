@@ -23,7 +23,8 @@ require_session_tools() {
 orca_skipped=77
 skip_beside_another_orca() {
     local others
-    others=$(pgrep -u "$(id -u)" -x orca | paste -sd ' ')
+    # pgrep fails where it finds none, and the callers may run under errexit and pipefail.
+    others=$(pgrep -u "$(id -u)" -x orca | paste -sd ' ' || true)
     [[ -z $others ]] && return 0
     echo "SKIP: another Orca of this user runs (pid $others); Orca refuses a second, and replacing it would end that one"
     exit "$orca_skipped"
