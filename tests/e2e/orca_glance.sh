@@ -105,7 +105,8 @@ press alt '^Start'
 press Down '^New'
 press Return 'Player name'
 xdotool type --delay 60 "Ada"
-press Return 'Ada, Bank 1000'
+# The table takes the keyboard (the start's own announcement is orca_round.sh's to hear).
+press Return 'Bet on 0 push button'
 
 step "numbers typed on the table, each said with its colour; a bet on each"
 press ctrl+2 '10 € chip'
