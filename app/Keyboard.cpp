@@ -233,7 +233,7 @@ void TRoulette::AddShortcuts() {
 // row of the bet log, so that a screen reader reads it whole.
 QStringList TRoulette::ShortcutLines() const {
     //: Info > Keys: the keys on the lines that follow are pressed with Ctrl (named as your language's
-    //: keyboards name it). Each line of Keys fits one row of the bet log: 15 characters.
+    //: keyboards name it). Each line of Keys fits one row of the bet log: 16 characters at most.
     QStringList lines{texts::InfoTexts::tr("With Ctrl:")};
     for (const form::ShortcutRow& row : form::Shortcuts()) {
         const QString does = texts::InfoTexts::tr(row.does.source);

@@ -41,7 +41,7 @@ constexpr std::array kAboutLines = {
 // row of the bet log, so that a screen reader reads it whole.
 constexpr std::array kKeyLines = {
     //: The keys, one line each: a key, then what it does. Name the key as it is printed on your
-    //: language's keyboards. Each line of Keys fits one row of the bet log: 15 characters.
+    //: language's keyboards. Each line of Keys fits one row of the bet log: 16 characters at most.
     QT_TRANSLATE_NOOP("InfoTexts", "Tab: next"),
     //: The arrow keys move over the table, the chips, and the lines of the bet log and the history.
     QT_TRANSLATE_NOOP("InfoTexts", "Arrows: move"),

@@ -811,7 +811,7 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>Tab: next</source>
-        <extracomment>The keys, one line each: a key, then what it does. Name the key as it is printed on your language&apos;s keyboards. Each line of Keys fits one row of the bet log: 15 characters.</extracomment>
+        <extracomment>The keys, one line each: a key, then what it does. Name the key as it is printed on your language&apos;s keyboards. Each line of Keys fits one row of the bet log: 16 characters at most.</extracomment>
         <translation>Tab&#xa0;: suivant</translation>
     </message>
     <message>
@@ -899,7 +899,7 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
     </message>
     <message>
         <source>With Ctrl:</source>
-        <extracomment>Info &gt; Keys: the keys on the lines that follow are pressed with Ctrl (named as your language&apos;s keyboards name it). Each line of Keys fits one row of the bet log: 15 characters.</extracomment>
+        <extracomment>Info &gt; Keys: the keys on the lines that follow are pressed with Ctrl (named as your language&apos;s keyboards name it). Each line of Keys fits one row of the bet log: 16 characters at most.</extracomment>
         <translation>Avec Ctrl&#xa0;:</translation>
     </message>
 </context>

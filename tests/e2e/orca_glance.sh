@@ -29,6 +29,8 @@ cleanup() {
     if ((rc != 0)); then
         echo "what Orca said:"
         spoken | tail -n 40 | sed 's/^/  /'
+        [[ -s $work/orca.out ]] && { echo "Orca's own output:"; tail -n 20 "$work/orca.out" | sed 's/^/  /'; }
+        [[ -n ${orca_log:-} && -s $orca_log ]] && { echo "the end of Orca's log:"; tail -n 15 "$orca_log" | sed 's/^/  /'; }
     fi
     rm -rf "$work"
     exit "$rc"
