@@ -1,6 +1,9 @@
 #include "app/Form.h"
 
 #include "app/Colours.h"
+#include "game/AtAGlance.h"
+#include "game/SameBets.h"
+#include "game/rules/NumberLayout.h"
 
 #include <array>
 
@@ -62,10 +65,16 @@ constexpr Access PartOf(const char* control) {
 }
 
 // A number's click area; the number fields are reached by number, not by name.
+// A screen reader hears a number's colour with it, as the eye sees it.
 constexpr GraphicRow NumberField(const char* name, QRect rect, TRoulette::Handler onClick, int number) {
-    //: What a screen reader calls the field of a number on the table: %1 is the number, 1 to 36, in digits.
-    constexpr const char* betOnNumber = QT_TRANSLATE_NOOP("Form", "Bet on %1");
-    const Access access = Field({betOnNumber, number}, FieldOfNumber(number));
+    //: What a screen reader calls the field of a red number on the table: %1 is the number, 1 to 36, in
+    //: digits.
+    constexpr const char* betOnRed = QT_TRANSLATE_NOOP("Form", "Bet on %1, red");
+    //: What a screen reader calls the field of a black number on the table: %1 is the number, 1 to 36, in
+    //: digits.
+    constexpr const char* betOnBlack = QT_TRANSLATE_NOOP("Form", "Bet on %1, black");
+    const Access access =
+        Field({layout::IsRed(number) ? betOnRed : betOnBlack, number}, FieldOfNumber(number));
     return {name, rect, true, ClickAreaLooks{}, onClick, {}, access};
 }
 
@@ -578,16 +587,35 @@ constexpr auto tabOrder = std::to_array<const char*>({
 // clang-format on
 
 // Keys that work wherever the keyboard is on the game screen, none that a
-// text field needs: each presses its control as a click would, and Info >
-// Keys lists it by the control's accessible name.
+// text field needs, nor the desktop or a screen reader takes (GNOME and KDE
+// keep Ctrl with a letter for the program; Orca's own keys go with its
+// Insert or Caps Lock): each presses its control as a click would, or tells
+// the player what a sighted one sees at a glance, or places the same bets.
+// Info > Keys lists them.
+//: Info > Keys: the Return key, as your language's keyboards name it.
+constexpr const char* kReturn = QT_TRANSLATE_NOOP("InfoTexts", "Return");
+//: Info > Keys: a chip's key chooses it: %1 is its value in euros.
+constexpr const char* kChip = QT_TRANSLATE_NOOP("InfoTexts", "%1 € chip");
 constexpr auto shortcuts = std::to_array<ShortcutRow>({
-    {"Ctrl+Return", "Ctrl+Enter", "SpinIt"},
-    {"Ctrl+1", nullptr, "bet5"},
-    {"Ctrl+2", nullptr, "bet10"},
-    {"Ctrl+3", nullptr, "bet50"},
-    {"Ctrl+4", nullptr, "bet100"},
-    {"Ctrl+5", nullptr, "bet500"},
-    {"Ctrl+0", nullptr, "buff"},
+    //: Info > Keys: Ctrl+Return spins.
+    {"Ctrl+Return", "Ctrl+Enter", "SpinIt", nullptr, kReturn, QT_TRANSLATE_NOOP("InfoTexts", "spin")},
+    {"Ctrl+1", nullptr, "bet5", nullptr, "1", {kChip, 5}},
+    {"Ctrl+2", nullptr, "bet10", nullptr, "2", {kChip, 10}},
+    {"Ctrl+3", nullptr, "bet50", nullptr, "3", {kChip, 50}},
+    {"Ctrl+4", nullptr, "bet100", nullptr, "4", {kChip, 100}},
+    {"Ctrl+5", nullptr, "bet500", nullptr, "5", {kChip, 500}},
+    //: Info > Keys: Ctrl+0 lays the chip down: none is chosen.
+    {"Ctrl+0", nullptr, "buff", nullptr, "0", QT_TRANSLATE_NOOP("InfoTexts", "no chip")},
+    //: Info > Keys: Ctrl+B says the bank.
+    {"Ctrl+B", nullptr, nullptr, &SayBank, "B", QT_TRANSLATE_NOOP("InfoTexts", "bank")},
+    //: Info > Keys: Ctrl+T says the stakes on the table.
+    {"Ctrl+T", nullptr, nullptr, &SayStakes, "T", QT_TRANSLATE_NOOP("InfoTexts", "stakes")},
+    //: Info > Keys: Ctrl+L says the last five numbers drawn.
+    {"Ctrl+L", nullptr, nullptr, &SayRecentNumbers, "L", QT_TRANSLATE_NOOP("InfoTexts", "last numbers")},
+    //: Info > Keys: Ctrl+W says the last spin's result: its number, what it won and the bank.
+    {"Ctrl+W", nullptr, nullptr, &SayLastResult, "W", QT_TRANSLATE_NOOP("InfoTexts", "result")},
+    //: Info > Keys: Ctrl+R places the last round's bets again.
+    {"Ctrl+R", nullptr, nullptr, &PlaceSameBetsAgain, "R", QT_TRANSLATE_NOOP("InfoTexts", "same bets")},
 });
 
 } // namespace

@@ -176,12 +176,18 @@ constexpr std::optional<std::size_t> FirstRowNamingNoEarlierControl(std::span<co
 std::span<const GraphicRow> GraphicControls();
 std::span<const WindowedRow> WindowedControls();
 std::span<const ChartLabelRow> ChartLabels();
-// A key that presses a control wherever the keyboard is, and a second key
-// for the same (the keypad's Enter), or none.
+// A key that works wherever the keyboard is on the game screen, pressed with
+// Ctrl, and a second key for the same (the keypad's Enter), or none. It
+// presses a control as a click would, or does what its action does. Info >
+// Keys lists it under the keys pressed with Ctrl by the key alone (in the
+// player's words where a key has them, "Return") and what it does.
 struct ShortcutRow {
     const char* key;
     const char* alternative;
-    const char* control;
+    const char* control;               // the control it presses, or none
+    void (*action)(TRoulette& window); // else what it does
+    const char* keyName;
+    Translatable does;
 };
 
 // The betting fields' one stop in the Tab chain.

@@ -7,7 +7,10 @@
 #include "app/Unit1.h"
 #include "game/TableLayout.h"
 #include "game/TableNavigation.h"
+#include "game/TypedNumber.h"
 #include "game/rules/Stakes.h"
+#include "platform/AccessibleItem.h"
+#include "platform/Dispatch.h"
 #include "platform/EditBox.h"
 #include "platform/GraphicControls.h"
 #include "platform/RadioButton.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -85,6 +89,25 @@ private:
     platform::Announcer& announcer_;
 };
 
+// A number typed on the table leads the keyboard to its field, where the
+// screen reader hears it as it hears a field the arrows reach. A number that
+// leads to the field the keyboard is on already is said all the same.
+platform::FocusStop::Type TypeOnTable(platform::Surface& surface, platform::Announcer& announcer,
+                                      platform::Scheduler& scheduler) {
+    auto typed = std::make_shared<TypedNumber>(scheduler);
+    return [&surface, &announcer, typed](std::size_t from, QChar character) -> std::optional<std::size_t> {
+        const std::optional<BetField> field = typed->Type(character);
+        const auto item = surface.Keyboard().FocusedItem();
+        if (field && *field == BetField(from) && item) {
+            const platform::AccessibleItem& here = surface.AccessibleItems().at(*item);
+            const QString stake = platform::ItemDescription(here);
+            announcer.Say(stake.isEmpty() ? platform::ItemName(here)
+                                          : QStringLiteral("%1, %2").arg(platform::ItemName(here), stake));
+        }
+        return field;
+    };
+}
+
 } // namespace
 
 void TRoulette::PressByKey(const platform::GraphicControl& control) {
@@ -119,6 +142,7 @@ void TRoulette::BuildKeyboard() {
         },
         [perspective](std::size_t at) { return tablelayout::FieldOutline(perspective, BetField(at)); },
         ZeroField,
+        TypeOnTable(surface, *announcer, services_.scheduler),
     });
     for (const platform::GraphicControl* button : {lblNew, lblStart, SpinIt}) {
         if (const auto item = surface.AccessibleItemOf(*button)) {
@@ -170,6 +194,13 @@ void TRoulette::AddShortcuts() {
         }
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
+        if (row.action) {
+            connect(action, &QAction::triggered, this, [this, does = row.action] {
+                platform::Dispatch(services_.messages, [this, does] { does(*this); });
+            });
+            addAction(action);
+            continue;
+        }
         const QString name = Name(row.control);
         connect(action, &QAction::triggered, this, [this, name] {
             if (const platform::GraphicControl* control = surface_->Find(name)) {
@@ -198,20 +229,17 @@ void TRoulette::AddShortcuts() {
     }
 }
 
+// The keys pressed with Ctrl, under a line that says so: each line fits one
+// row of the bet log, so that a screen reader reads it whole.
 QStringList TRoulette::ShortcutLines() const {
-    QStringList lines;
+    //: Info > Keys: the keys on the lines that follow are pressed with Ctrl (named as your language's
+    //: keyboards name it). Each line of Keys fits one row of the bet log: 16 characters at most.
+    QStringList lines{texts::InfoTexts::tr("With Ctrl:")};
     for (const form::ShortcutRow& row : form::Shortcuts()) {
-        const QString name = Name(row.control);
-        QString does;
-        const platform::GraphicControl* control = surface_->Find(name);
-        if (const auto item = control ? surface_->AccessibleItemOf(*control) : std::nullopt) {
-            does = platform::ItemName(surface_->AccessibleItems().at(*item));
-        } else if (const auto* widget = surface_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
-            does = widget->accessibleName();
-        }
-        //: A line of Info > Keys: a key (%1) and what it presses (%2).
-        lines.append(
-            texts::InfoTexts::tr("%1: %2").arg(KeyOf(row.key).toString(QKeySequence::NativeText), does));
+        const QString does = texts::InfoTexts::tr(row.does.source);
+        //: A line of Info > Keys: a key (%1) and what it does (%2).
+        lines.append(texts::InfoTexts::tr("%1: %2").arg(texts::InfoTexts::tr(row.keyName),
+                                                        row.does.number ? does.arg(*row.does.number) : does));
     }
     return lines;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/RoundRecord.h"
 #include "game/rules/GameState.h"
 #include "platform/motion/Flashes.h"
 #include "platform/time/Timer.h"
@@ -65,6 +66,8 @@ public:
 
     // The game's record and generator.
     TGameState GameState;
+    // The bets of this round and the last, and the numbers drawn last.
+    RoundRecord Rounds;
     std::uint32_t RandomSeed = 0;
     // The player at the table, by the name a save writes with the bank: the
     // name typed for a new player, the name offered for a loaded one (whose

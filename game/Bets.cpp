@@ -1,3 +1,5 @@
+#include "game/Bets.h"
+
 #include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "game/CheckedChip.h"
@@ -8,6 +10,7 @@
 #include "platform/accessibility/Announcer.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -139,100 +142,149 @@ constexpr OutsideBet Column1{Column1Field, {ColumnLogLine, 1}, 53, &TRoulette::c
 constexpr OutsideBet Column2{Column2Field, {ColumnLogLine, 2}, 56, &TRoulette::col2, 0};
 constexpr OutsideBet Column3{Column3Field, {ColumnLogLine, 3}, 55, &TRoulette::col3, 0};
 
+// The outside fields in the order of BetField, from RedField on; the first
+// control of a dozen stands for both.
+constexpr std::array<const OutsideBet*, FieldCount - RedField> OutsideBets{
+    &Red, &Black, &Low, &High, &Even, &Odd, &Dozen1, &Dozen2, &Dozen3, &Column1, &Column2, &Column3};
+
+constexpr bool InFieldOrder() {
+    for (std::size_t i = 0; i < OutsideBets.size(); ++i) {
+        if (OutsideBets[i]->field != RedField + i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InFieldOrder(), "OutsideBets is looked up by field");
+
+//: A bet on the zero: %1 is the stake.
+constexpr const char* ZeroLogLine = QT_TRANSLATE_NOOP("BetLog", "%1 on Zero");
+
 // Every bet runs the same steps: charge the chip, add it to the field's stake,
 // log the stake with the field's word, show the marker. A click places nothing
 // when no chip is chosen, or when the bank cannot cover the chip (the charge
-// then logs the refusal): a bet is only ever what was paid for it. A screen
-// reader hears the log line with the bank, or that no chip is chosen.
-void PlaceBet(TRoulette& window, BetField field, const LogLine& logLine, platform::Shape& marker,
-              const platform::GraphicControl& anchor, int offset) {
+// then logs the refusal, and a screen reader hears that no chip is chosen).
+// A bet is only ever what was paid for it. Returns the bet's log line.
+std::optional<QString> PlaceBet(TRoulette& window, BetField field, const LogLine& logLine,
+                                platform::Shape& marker, const platform::GraphicControl& anchor, int offset) {
     const auto charged = window.ChargeChip();
     if (!charged) {
         if (!CheckedChipValue(window)) {
             window.announcer->Say(window.buff->accessibleName());
         }
-        return;
+        return std::nullopt;
     }
     AddToStake(window.GameState, field, *charged);
+    window.Rounds.BetPlaced(field, *charged);
     const QString line = LogText(logLine, window.GameState.LastStake);
     window.memStat->Append(line);
-    window.SayWithBank(line);
     marker.Show();
     marker.SetLeft(anchor.Left() + offset);
     marker.SetTop(anchor.Top() + offset);
+    return line;
 }
 
-void PlaceNumberBet(TRoulette& window, std::int32_t number) {
-    PlaceBet(window, FieldOfNumber(number), NumberLogLines.at(number - 1), *window.NumberMarker(number),
-             *window.NumberField(number), 0);
+std::optional<QString> PlaceNumberBet(TRoulette& window, std::int32_t number) {
+    return PlaceBet(window, FieldOfNumber(number), NumberLogLines.at(number - 1),
+                    *window.NumberMarker(number), *window.NumberField(number), 0);
 }
 
-void PlaceOutsideBet(TRoulette& window, const OutsideBet& bet) {
-    PlaceBet(window, bet.field, bet.logLine, *window.BetMarker(bet.marker), *(window.*bet.anchor),
-             bet.offset);
+std::optional<QString> PlaceZeroBet(TRoulette& window) {
+    return PlaceBet(window, ZeroField, ZeroLogLine, *window.BetMarker(54), *window.dubzero, 0);
+}
+
+std::optional<QString> PlaceOutsideBet(TRoulette& window, const OutsideBet& bet) {
+    return PlaceBet(window, bet.field, bet.logLine, *window.BetMarker(bet.marker), *(window.*bet.anchor),
+                    bet.offset);
+}
+
+// A player's click: the bet is said with the bank, as the log line shows it.
+void SayBet(TRoulette& window, const std::optional<QString>& line) {
+    if (line) {
+        window.SayWithBank(*line);
+    }
 }
 
 } // namespace
 
+std::optional<QString> PlaceBetOn(TRoulette& window, BetField field) {
+    if (field < ZeroField) {
+        return PlaceNumberBet(window, std::int32_t(field) + 1);
+    }
+    if (field == ZeroField) {
+        return PlaceZeroBet(window);
+    }
+    return PlaceOutsideBet(window, *OutsideBets.at(field - RedField));
+}
+
+QString BetLogLine(BetField field, std::int32_t stake) {
+    if (field < ZeroField) {
+        return LogText(NumberLogLines.at(field), stake);
+    }
+    if (field == ZeroField) {
+        return LogText(ZeroLogLine, stake);
+    }
+    return LogText(OutsideBets.at(field - RedField)->logLine, stake);
+}
+
 // clang-format off
-void TRoulette::num1Click() { PlaceNumberBet(*this, 1); }
-void TRoulette::num2Click() { PlaceNumberBet(*this, 2); }
-void TRoulette::num3Click() { PlaceNumberBet(*this, 3); }
-void TRoulette::num4Click() { PlaceNumberBet(*this, 4); }
-void TRoulette::num5Click() { PlaceNumberBet(*this, 5); }
-void TRoulette::num6Click() { PlaceNumberBet(*this, 6); }
-void TRoulette::num7Click() { PlaceNumberBet(*this, 7); }
-void TRoulette::num8Click() { PlaceNumberBet(*this, 8); }
-void TRoulette::num9Click() { PlaceNumberBet(*this, 9); }
-void TRoulette::num10Click() { PlaceNumberBet(*this, 10); }
-void TRoulette::num11Click() { PlaceNumberBet(*this, 11); }
-void TRoulette::num12Click() { PlaceNumberBet(*this, 12); }
-void TRoulette::num13Click() { PlaceNumberBet(*this, 13); }
-void TRoulette::num14Click() { PlaceNumberBet(*this, 14); }
-void TRoulette::num15Click() { PlaceNumberBet(*this, 15); }
-void TRoulette::num16Click() { PlaceNumberBet(*this, 16); }
-void TRoulette::num17Click() { PlaceNumberBet(*this, 17); }
-void TRoulette::num18Click() { PlaceNumberBet(*this, 18); }
-void TRoulette::num19Click() { PlaceNumberBet(*this, 19); }
-void TRoulette::num20Click() { PlaceNumberBet(*this, 20); }
-void TRoulette::num21Click() { PlaceNumberBet(*this, 21); }
-void TRoulette::num22Click() { PlaceNumberBet(*this, 22); }
-void TRoulette::num23Click() { PlaceNumberBet(*this, 23); }
-void TRoulette::num24Click() { PlaceNumberBet(*this, 24); }
-void TRoulette::num25Click() { PlaceNumberBet(*this, 25); }
-void TRoulette::num26Click() { PlaceNumberBet(*this, 26); }
-void TRoulette::num27Click() { PlaceNumberBet(*this, 27); }
-void TRoulette::num28Click() { PlaceNumberBet(*this, 28); }
-void TRoulette::num29Click() { PlaceNumberBet(*this, 29); }
-void TRoulette::num30Click() { PlaceNumberBet(*this, 30); }
-void TRoulette::num31Click() { PlaceNumberBet(*this, 31); }
-void TRoulette::num32Click() { PlaceNumberBet(*this, 32); }
-void TRoulette::num33Click() { PlaceNumberBet(*this, 33); }
-void TRoulette::num34Click() { PlaceNumberBet(*this, 34); }
-void TRoulette::num35Click() { PlaceNumberBet(*this, 35); }
-void TRoulette::num36Click() { PlaceNumberBet(*this, 36); }
+void TRoulette::num1Click() { SayBet(*this, PlaceNumberBet(*this, 1)); }
+void TRoulette::num2Click() { SayBet(*this, PlaceNumberBet(*this, 2)); }
+void TRoulette::num3Click() { SayBet(*this, PlaceNumberBet(*this, 3)); }
+void TRoulette::num4Click() { SayBet(*this, PlaceNumberBet(*this, 4)); }
+void TRoulette::num5Click() { SayBet(*this, PlaceNumberBet(*this, 5)); }
+void TRoulette::num6Click() { SayBet(*this, PlaceNumberBet(*this, 6)); }
+void TRoulette::num7Click() { SayBet(*this, PlaceNumberBet(*this, 7)); }
+void TRoulette::num8Click() { SayBet(*this, PlaceNumberBet(*this, 8)); }
+void TRoulette::num9Click() { SayBet(*this, PlaceNumberBet(*this, 9)); }
+void TRoulette::num10Click() { SayBet(*this, PlaceNumberBet(*this, 10)); }
+void TRoulette::num11Click() { SayBet(*this, PlaceNumberBet(*this, 11)); }
+void TRoulette::num12Click() { SayBet(*this, PlaceNumberBet(*this, 12)); }
+void TRoulette::num13Click() { SayBet(*this, PlaceNumberBet(*this, 13)); }
+void TRoulette::num14Click() { SayBet(*this, PlaceNumberBet(*this, 14)); }
+void TRoulette::num15Click() { SayBet(*this, PlaceNumberBet(*this, 15)); }
+void TRoulette::num16Click() { SayBet(*this, PlaceNumberBet(*this, 16)); }
+void TRoulette::num17Click() { SayBet(*this, PlaceNumberBet(*this, 17)); }
+void TRoulette::num18Click() { SayBet(*this, PlaceNumberBet(*this, 18)); }
+void TRoulette::num19Click() { SayBet(*this, PlaceNumberBet(*this, 19)); }
+void TRoulette::num20Click() { SayBet(*this, PlaceNumberBet(*this, 20)); }
+void TRoulette::num21Click() { SayBet(*this, PlaceNumberBet(*this, 21)); }
+void TRoulette::num22Click() { SayBet(*this, PlaceNumberBet(*this, 22)); }
+void TRoulette::num23Click() { SayBet(*this, PlaceNumberBet(*this, 23)); }
+void TRoulette::num24Click() { SayBet(*this, PlaceNumberBet(*this, 24)); }
+void TRoulette::num25Click() { SayBet(*this, PlaceNumberBet(*this, 25)); }
+void TRoulette::num26Click() { SayBet(*this, PlaceNumberBet(*this, 26)); }
+void TRoulette::num27Click() { SayBet(*this, PlaceNumberBet(*this, 27)); }
+void TRoulette::num28Click() { SayBet(*this, PlaceNumberBet(*this, 28)); }
+void TRoulette::num29Click() { SayBet(*this, PlaceNumberBet(*this, 29)); }
+void TRoulette::num30Click() { SayBet(*this, PlaceNumberBet(*this, 30)); }
+void TRoulette::num31Click() { SayBet(*this, PlaceNumberBet(*this, 31)); }
+void TRoulette::num32Click() { SayBet(*this, PlaceNumberBet(*this, 32)); }
+void TRoulette::num33Click() { SayBet(*this, PlaceNumberBet(*this, 33)); }
+void TRoulette::num34Click() { SayBet(*this, PlaceNumberBet(*this, 34)); }
+void TRoulette::num35Click() { SayBet(*this, PlaceNumberBet(*this, 35)); }
+void TRoulette::num36Click() { SayBet(*this, PlaceNumberBet(*this, 36)); }
 // clang-format on
 
 // Both zero fields bet on the zero and mark at dubzero.
 void TRoulette::dubzeroClick() {
-    //: A bet on the zero: %1 is the stake.
-    PlaceBet(*this, ZeroField, QT_TRANSLATE_NOOP("BetLog", "%1 on Zero"), *BetMarker(54), *dubzero, 0);
+    SayBet(*this, PlaceZeroBet(*this));
 }
 
 // clang-format off
-void TRoulette::redClick() { PlaceOutsideBet(*this, Red); }
-void TRoulette::blackClick() { PlaceOutsideBet(*this, Black); }
-void TRoulette::half1Click() { PlaceOutsideBet(*this, Low); }
-void TRoulette::half2Click() { PlaceOutsideBet(*this, High); }
-void TRoulette::evenClick() { PlaceOutsideBet(*this, Even); }
-void TRoulette::oddClick() { PlaceOutsideBet(*this, Odd); }
-void TRoulette::firstthirdClick() { PlaceOutsideBet(*this, Dozen1); }
-void TRoulette::secondthirdClick() { PlaceOutsideBet(*this, Dozen2); }
-void TRoulette::thirdthirdClick() { PlaceOutsideBet(*this, Dozen3); }
-void TRoulette::firstthird2Click() { PlaceOutsideBet(*this, Dozen1); }
-void TRoulette::secondthird2Click() { PlaceOutsideBet(*this, Dozen2); }
-void TRoulette::thirdthird2Click() { PlaceOutsideBet(*this, Dozen3); }
-void TRoulette::col1Click() { PlaceOutsideBet(*this, Column1); }
-void TRoulette::col2Click() { PlaceOutsideBet(*this, Column2); }
-void TRoulette::col3Click() { PlaceOutsideBet(*this, Column3); }
+void TRoulette::redClick() { SayBet(*this, PlaceOutsideBet(*this, Red)); }
+void TRoulette::blackClick() { SayBet(*this, PlaceOutsideBet(*this, Black)); }
+void TRoulette::half1Click() { SayBet(*this, PlaceOutsideBet(*this, Low)); }
+void TRoulette::half2Click() { SayBet(*this, PlaceOutsideBet(*this, High)); }
+void TRoulette::evenClick() { SayBet(*this, PlaceOutsideBet(*this, Even)); }
+void TRoulette::oddClick() { SayBet(*this, PlaceOutsideBet(*this, Odd)); }
+void TRoulette::firstthirdClick() { SayBet(*this, PlaceOutsideBet(*this, Dozen1)); }
+void TRoulette::secondthirdClick() { SayBet(*this, PlaceOutsideBet(*this, Dozen2)); }
+void TRoulette::thirdthirdClick() { SayBet(*this, PlaceOutsideBet(*this, Dozen3)); }
+void TRoulette::firstthird2Click() { SayBet(*this, PlaceOutsideBet(*this, Dozen1)); }
+void TRoulette::secondthird2Click() { SayBet(*this, PlaceOutsideBet(*this, Dozen2)); }
+void TRoulette::thirdthird2Click() { SayBet(*this, PlaceOutsideBet(*this, Dozen3)); }
+void TRoulette::col1Click() { SayBet(*this, PlaceOutsideBet(*this, Column1)); }
+void TRoulette::col2Click() { SayBet(*this, PlaceOutsideBet(*this, Column2)); }
+void TRoulette::col3Click() { SayBet(*this, PlaceOutsideBet(*this, Column3)); }
 // clang-format on

@@ -11,6 +11,7 @@ void TRoulette::DrawNumber() {
     ReseedFromClock(RandomSeed, Platform().clock);
     const std::int32_t value = RandomOutcome(RandomSeed);
     RecordDrawnNumber(GameState, value);
+    Rounds.NumberDrawn(value);
     if (value != ZeroNumber) {
         return;
     }

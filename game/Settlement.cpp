@@ -42,6 +42,7 @@ void TRoulette::SettleRound() {
     }
     SettleStakes(GameState, [this](std::int32_t stake, std::int32_t factor) { PayOut(stake, factor); });
     HideBetMarkers(*this);
+    Rounds.TableCleared();
     // Clears the chip choice; a spin in progress runs on to its own end.
     buff->Check();
 }
@@ -49,6 +50,7 @@ void TRoulette::SettleRound() {
 void ClearTable(TRoulette& window) {
     ClearStakes(window.GameState);
     HideBetMarkers(window);
+    window.Rounds.TableCleared();
 }
 
 void TRoulette::CountOutcome(std::int32_t colour, std::int32_t parity, std::int32_t column) {

@@ -3,28 +3,15 @@
 #include "app/TextContexts.h"
 #include "app/Unit1.h"
 #include "game/RandomGenerator.h"
-#include "game/rules/NumberLayout.h"
+#include "game/SpokenNumber.h"
+#include "game/rules/Saturating.h"
 #include "platform/GraphicControls.h"
 #include "platform/Memo.h"
 #include "platform/RadioButton.h"
 #include "platform/accessibility/Announcer.h"
 
-namespace {
-
-// What a screen reader hears of the spin's number: the number and its colour
-// ("17 black"), said with the bank after the settlement.
-QString DrawnNumberSaid(std::int32_t number) {
-    if (number == ZeroNumber)
-        //: The zero, drawn.
-        return texts::Announcements::tr("zero");
-    if (layout::IsRed(number))
-        //: A red number drawn: %1 is the number.
-        return texts::Announcements::tr("%1 red").arg(number);
-    //: A black number drawn: %1 is the number.
-    return texts::Announcements::tr("%1 black").arg(number);
-}
-
-} // namespace
+#include <utility>
+#include <vector>
 
 // SPIN: log what was staked since the last SPIN and (re)start the stop test.
 // Bets may still be placed while the spin runs; they are settled by it.
@@ -72,13 +59,20 @@ bool SpinUnderWay(const TRoulette& window) {
     return window.Timer1.Enabled() || window.Timer4.Enabled();
 }
 
+// The bets the spin settles, and what its number brings them, are the last
+// round's: the settlement clears them off the table.
 void EndSpin(TRoulette& window) {
     window.Timer2.SetEnabled(false);
     window.Timer3.SetEnabled(false);
     window.Timer4.SetEnabled(false);
     window.Timer1.SetEnabled(false);
+    std::vector<PlacedBet> bets = window.Rounds.ThisRound();
+    const std::int32_t bankBefore = window.GameState.Bank;
     window.DrawNumber();
     window.SettleRound();
+    const TGameState& state = window.GameState;
+    const std::int32_t won = SaturatedAdd(state.Bank, -std::int64_t{bankBefore});
+    window.Rounds.SpinSettled(std::move(bets), {state.DrawnNumber, won, state.Bank});
     for (platform::RadioButton* chip : window.ChipButtons()) {
         chip->show();
     }

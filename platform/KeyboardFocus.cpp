@@ -31,6 +31,13 @@ bool IsMove(const QKeyEvent& event) {
     }
 }
 
+// A character typed, with no modifier but Shift (a digit on some layouts) or
+// the keypad's.
+bool IsTyped(const QKeyEvent& event) {
+    const bool plain = (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    return plain && event.text().size() == 1 && event.text().front().isPrint();
+}
+
 // A bright line on a dark one: it stands out on the felt, the red and black
 // ovals and the white labels alike.
 void DrawRing(QPainter& painter, const QPolygonF& ring) {
@@ -166,15 +173,32 @@ bool KeyboardFocus::KeyPress(QKeyEvent& event) {
         Press(surface_, stop.items.at(stop.current));
         return true;
     }
+    // A character held down types once.
+    if (stop.type && IsTyped(event)) {
+        if (event.isAutoRepeat()) {
+            return true;
+        }
+        const auto to = stop.type(stop.current, event.text().front());
+        if (to) {
+            MoveWithin(stop, *to);
+        }
+        return to.has_value();
+    }
     if (!IsMove(event) || !stop.move) {
         return false;
     }
-    if (const auto to = stop.move(stop.current, event.key()); to && *to != stop.current) {
-        stop.current = *to;
+    if (const auto to = stop.move(stop.current, event.key())) {
+        MoveWithin(stop, *to);
+    }
+    return true;
+}
+
+void KeyboardFocus::MoveWithin(FocusStop& stop, std::size_t to) {
+    if (to != stop.current) {
+        stop.current = to;
         RepaintRing();
         ReportFocus();
     }
-    return true;
 }
 
 void KeyboardFocus::FocusIn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QObject>
 #include <QPointer>
 #include <QPolygonF>
@@ -29,12 +30,16 @@ struct FocusStop {
     using Move = std::function<std::optional<std::size_t>(std::size_t from, int key)>;
     // The focus ring around the item at this position, in surface pixels.
     using Ring = std::function<QPolygonF(std::size_t at)>;
+    // Where a character typed leads from the item at this position: a
+    // position, or none for a character the stop takes no notice of.
+    using Type = std::function<std::optional<std::size_t>(std::size_t from, QChar typed)>;
 
     QString name;
     std::vector<std::size_t> items; // indexes of the surface's accessible items
     Move move = {};                 // a single button has none
     Ring ring = {};                 // without one, a frame around the item
     std::size_t current = 0;        // position in `items` of the item under the keyboard
+    Type type = {};                 // a stop without one takes no characters
 };
 
 // The keyboard on a surface: one Tab chain through its widgets and its focus
@@ -87,6 +92,7 @@ private:
     // Where in the chain the keyboard is now, if it is in the chain.
     std::optional<std::size_t> ChainPosition() const;
     bool Focus(const QString& name, bool forward);
+    void MoveWithin(FocusStop& stop, std::size_t to);
     void Settle();
     void ReportFocus();
     QPolygonF Ring() const;

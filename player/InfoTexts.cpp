@@ -37,16 +37,26 @@ constexpr std::array kAboutLines = {
     "roulette@example.org",
 };
 
-// The keys beside the shortcut keys, which follow them.
+// The keys beside the shortcut keys, which follow them. Each line fits one
+// row of the bet log, so that a screen reader reads it whole.
 constexpr std::array kKeyLines = {
     //: The keys, one line each: a key, then what it does. Name the key as it is printed on your
-    //: language's keyboards.
-    QT_TRANSLATE_NOOP("InfoTexts", "Tab: next control"),
-    QT_TRANSLATE_NOOP("InfoTexts", "Arrows: move on the table or the chips"),
-    QT_TRANSLATE_NOOP("InfoTexts", "Home/End: ends of a row"),
-    QT_TRANSLATE_NOOP("InfoTexts", "Arrows in a log: line by line"),
-    QT_TRANSLATE_NOOP("InfoTexts", "Space/Return: bet, choose the chip or press"),
-    QT_TRANSLATE_NOOP("InfoTexts", "Held keys act once, arrows repeat"),
+    //: language's keyboards. Each line of Keys fits one row of the bet log: 16 characters at most.
+    QT_TRANSLATE_NOOP("InfoTexts", "Tab: next"),
+    //: The arrow keys move over the table, the chips, and the lines of the bet log and the history.
+    QT_TRANSLATE_NOOP("InfoTexts", "Arrows: move"),
+    //: Home goes to the first field of a row on the table, or the first line of a log.
+    QT_TRANSLATE_NOOP("InfoTexts", "Home: first"),
+    QT_TRANSLATE_NOOP("InfoTexts", "End: last"),
+    //: Space presses what the keyboard is on: it bets on a field, chooses a chip, spins on SPIN.
+    QT_TRANSLATE_NOOP("InfoTexts", "Space: press"),
+    QT_TRANSLATE_NOOP("InfoTexts", "Return: press"),
+    //: A number typed on the table (0 to 36) takes the keyboard to its field.
+    QT_TRANSLATE_NOOP("InfoTexts", "0-36: to number"),
+    //: A key held down acts once: one bet, one spin.
+    QT_TRANSLATE_NOOP("InfoTexts", "Held key: once"),
+    //: ... but the arrow keys repeat while held down.
+    QT_TRANSLATE_NOOP("InfoTexts", "Arrows repeat"),
 };
 
 void ShowInBetLog(platform::Memo& log, const auto& lines) {

@@ -127,7 +127,7 @@ TEST_F(AccessibleGameTest, EachKindOfControlHasItsRoleNameStatesAndActions) {
         bool editable = false;
     };
     const std::vector<Case> cases{
-        {QAccessible::PushButton, "Bet on 17", true, {press}},
+        {QAccessible::PushButton, "Bet on 17, black", true, {press}},
         {QAccessible::PushButton, "Bet on 1st 12", true, {press}},
         {QAccessible::PushButton, "Spin", true, {press}},
         {QAccessible::StaticText, "Bank 1000", true, {}, "1000"},
@@ -189,7 +189,7 @@ TEST_F(AccessibleGameTest, EachFieldIsOneButtonOverItsClickAreas) {
         QRect over;
     };
     for (const Case& c :
-         {Case{"Bet on 1", w.NumberField(1)->Rect()}, Case{"Bet on 36", w.NumberField(36)->Rect()},
+         {Case{"Bet on 1, red", w.NumberField(1)->Rect()}, Case{"Bet on 36, red", w.NumberField(36)->Rect()},
           // The zero's two areas meet only at a corner: the button lies over the first.
           Case{"Bet on 0", w.dubzero->Rect()},
           Case{"Bet on 1st 12", w.firstthird->Rect() | w.firstthird2->Rect()},
@@ -231,7 +231,7 @@ TEST_F(AccessibleGameTest, APressDoesWhatAClickOnTheControlDoes) {
         QString button;
         QString logged;
     };
-    for (const Case& c : {Case{"Bet on 17", "10 on seventeen"}, Case{"Bet on 0", "10 on Zero"},
+    for (const Case& c : {Case{"Bet on 17, black", "10 on seventeen"}, Case{"Bet on 0", "10 on Zero"},
                           Case{"Bet on 1st 12", "10 on 1-12"}, Case{"Bet on 3rd 12", "10 on 25-36"},
                           Case{"Bet on column 1", "10 on Column 1"}, Case{"Bet on red", "10 on Red"},
                           Case{"Spin", "******************"}}) {
@@ -252,11 +252,11 @@ TEST_F(AccessibleGameTest, APressGoesToThePartOfTheFieldThatTakesClicks) {
     w.Marker->SetTop(w.NumberField(12)->Top());
     const auto& items = w.Client().AccessibleItems();
     const auto twelve =
-        std::ranges::find(items, QStringLiteral("Bet on 12"), &platform::AccessibleItem::name);
+        std::ranges::find(items, QStringLiteral("Bet on 12, red"), &platform::AccessibleItem::name);
     ASSERT_NE(twelve, items.end());
     EXPECT_EQ(platform::PressPoint(w.Client(), *twelve), QPoint(426, 312));
 
-    QAccessibleInterface* field = Button(w, "Bet on 12");
+    QAccessibleInterface* field = Button(w, "Bet on 12, red");
     EXPECT_TRUE(Enabled(field));
     Press(field);
     EXPECT_EQ(LastLogLine(), "10 on twelve");
@@ -288,7 +288,8 @@ TEST_F(AccessibleGameTest, TheNumberOfASpinIsAnnouncedWithTheBankAfterIt) {
     };
     for (const Case& c :
          {Case{10, "Bet on black", "10 black, Bank 1010"}, Case{14, "Bet on black", "14 red, Bank 990"},
-          Case{17, "Bet on 17", "17 black, Bank 1350"}, Case{ZeroNumber, "Bet on 0", "zero, Bank 1350"}}) {
+          Case{17, "Bet on 17, black", "17 black, Bank 1350"},
+          Case{ZeroNumber, "Bet on 0", "zero, Bank 1350"}}) {
         SCOPED_TRACE(c.said.toStdString());
         w.GameState.Bank = 1000;
         w.lblMoney->SetCaption(QStringLiteral("1000"));
@@ -346,7 +347,7 @@ TEST_F(AccessibleGameTest, WhatHappensOnScreenIsSaidAsItHappens) {
          [&] {
              w.bet10->Check();
              Press(Button(w, "Bet on red"));
-             Press(Button(w, "Bet on 17"));
+             Press(Button(w, "Bet on 17, black"));
              Press(Button(w, "Spin"));
          },
          "Total: 20 Euro, the ball is rolling"},
@@ -393,8 +394,8 @@ TEST_F(WindowTest, OnTheStartScreenTheFieldsDoNotShowAndOnlyTheOutsideOnesTakePr
         QString field;
         bool enabled;
     };
-    for (const Case& c : {Case{"Bet on 17", false}, Case{"Bet on column 2", false}, Case{"Bet on red", true},
-                          Case{"Bet on 2nd 12", true}, Case{"Bet on 0", true}}) {
+    for (const Case& c : {Case{"Bet on 17, black", false}, Case{"Bet on column 2", false},
+                          Case{"Bet on red", true}, Case{"Bet on 2nd 12", true}, Case{"Bet on 0", true}}) {
         QAccessibleInterface* field = Button(w, c.field);
         ASSERT_NE(field, nullptr);
         EXPECT_FALSE(Showing(field)) << c.field.toStdString();
@@ -403,7 +404,7 @@ TEST_F(WindowTest, OnTheStartScreenTheFieldsDoNotShowAndOnlyTheOutsideOnesTakePr
     // With a chip checked by code, a press reaches red but not 17, which the start picture covers.
     w.GameState.Bank = 1000;
     w.bet10->Check();
-    Press(Button(w, "Bet on 17"));
+    Press(Button(w, "Bet on 17, black"));
     Press(Button(w, "Bet on red"));
     EXPECT_EQ(w.memStat->Lines(), QStringList({"10 on Red"}));
     EXPECT_EQ(w.GameState.Stakes.at(FieldOfNumber(17)), 0);

@@ -17,21 +17,15 @@ const QStringList kAbout = {
     "****************", "Roulette Game",   "Beta Version",        "Created by Halvorn",
     "****************", "Report Bugs to:", "roulette@example.org"};
 
-// The keys of the keyboard, then each shortcut key with the control it presses.
-const QStringList kKeys = {"Tab: next control",
-                           "Arrows: move on the table or the chips",
-                           "Home/End: ends of a row",
-                           "Arrows in a log: line by line",
-                           "Space/Return: bet, choose the chip or press",
-                           "Held keys act once, arrows repeat",
-                           "Ctrl+Return: Spin",
-                           "Ctrl+1: 5 \u20ac chip",
-                           "Ctrl+2: 10 \u20ac chip",
-                           "Ctrl+3: 50 \u20ac chip",
-                           "Ctrl+4: 100 \u20ac chip",
-                           "Ctrl+5: 500 \u20ac chip",
-                           "Ctrl+0: No chip",
-                           "***************"};
+// The keys of the keyboard, then the shortcut keys, each with what it does.
+const QStringList kKeys = {"Tab: next",          "Arrows: move",      "Home: first",
+                           "End: last",          "Space: press",      "Return: press",
+                           "0-36: to number",    "Held key: once",    "Arrows repeat",
+                           "With Ctrl:",         "Return: spin",      "1: 5 \u20ac chip",
+                           "2: 10 \u20ac chip",  "3: 50 \u20ac chip", "4: 100 \u20ac chip",
+                           "5: 500 \u20ac chip", "0: no chip",        "B: bank",
+                           "T: stakes",          "L: last numbers",   "W: result",
+                           "R: same bets",       "***************"};
 
 class InfoTexts : public WindowTest {
 protected:
@@ -91,7 +85,6 @@ TEST_F(InfoTexts, TouchNothingElseOnTheStartScreen) {
 // goes to its first line in the bet log, caret and all, where a screen reader
 // reads it and the player arrows on. Asked for with the mouse, the keyboard
 // stays where it was and the log looks as it always did.
-// (The first row of Keys is wider than the log: its first line as shown.)
 struct Asked {
     QAction* TRoulette::*item;
     QString firstLine;
@@ -143,6 +136,6 @@ TEST_P(InfoAsked, WithTheMouseLeavesTheKeyboardAndTheViewAsTheyWere) {
 INSTANTIATE_TEST_SUITE_P(Menu, InfoAsked,
                          testing::Values(Asked{&TRoulette::Roulette1, "One Number 35:1"},
                                          Asked{&TRoulette::About1, "****************"},
-                                         Asked{&TRoulette::Keys1, "Tab: next "}));
+                                         Asked{&TRoulette::Keys1, "Tab: next"}));
 
 } // namespace

@@ -254,7 +254,7 @@ TEST_F(KeyboardGameTest, ArrowsMoveOverTheFieldsAndSpaceBetsWithTheBankAnnounced
     EXPECT_EQ(w.announcer->Text(), "10 on Red, Bank 980");
 
     Keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Up});
-    ASSERT_EQ(FocusedItemName(), "Bet on 17");
+    ASSERT_EQ(FocusedItemName(), "Bet on 17, black");
     Key(Qt::Key_Space);
     EXPECT_EQ(w.memStat->Lines().mid(w.memStat->LineCount() - 3),
               QStringList({"10 on Red", "10 on Red", "10 on seventeen"}));
@@ -269,7 +269,7 @@ TEST_F(KeyboardGameTest, TheFieldUnderTheKeyboardIsTheFocusOfTheScreenReader) {
     QAccessibleInterface* client = QAccessible::queryAccessibleInterface(&Client());
     const std::size_t focused = *Client().Keyboard().FocusedItem();
     QAccessibleInterface* field = client->child(int(focused));
-    EXPECT_EQ(field->text(QAccessible::Name), "Bet on 3");
+    EXPECT_EQ(field->text(QAccessible::Name), "Bet on 3, red");
     EXPECT_TRUE(field->state().focused);
     EXPECT_TRUE(field->state().focusable);
     Key(Qt::Key_Down);
@@ -286,7 +286,7 @@ TEST_F(KeyboardGameTest, SpaceOnAFieldTheMarkerHalfCoversBetsAsAClickBesideTheMa
     w.Marker->SetTop(w.NumberField(12)->Top());
     FocusTable();
     Keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down});
-    ASSERT_EQ(FocusedItemName(), "Bet on 12");
+    ASSERT_EQ(FocusedItemName(), "Bet on 12, red");
     Key(Qt::Key_Space);
     EXPECT_EQ(LastLogLine(), "10 on twelve");
 }

@@ -374,6 +374,15 @@ TEST_P(Room, EveryCaptionFitsItsControl) {
     for (const QString& line : w.memStat->Lines())
         EXPECT_LE(QFontMetricsF(w.memStat->font()).horizontalAdvance(line), logRoom) << line.toStdString();
 
+    // Every line of Info > Keys on one row, in the larger font Info gives the
+    // log, so that a screen reader reads each line whole.
+    const qsizetype beforeKeys = w.memStat->LineCount();
+    w.Keys1->trigger();
+    const QStringList keys = w.memStat->Lines().mid(beforeKeys);
+    ASSERT_GT(keys.size(), 10);
+    for (const QString& line : keys)
+        EXPECT_LE(QFontMetricsF(w.memStat->font()).horizontalAdvance(line), logRoom) << line.toStdString();
+
     // The menu bar shows every title at the form's width, none behind a ">>" button.
     EXPECT_LE(w.menuBar()->sizeHint().width(), 725);
 }

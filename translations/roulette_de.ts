@@ -59,6 +59,56 @@
         <extracomment>Said once when the window first opens, before any player: how to begin. %1 is the Start menu&apos;s caption, %2 and %3 its New and Load items, as the menu bar shows them in your language.</extracomment>
         <translation>Roulette: Öffnen Sie das Menü %1 mit Alt für %2 oder %3</translation>
     </message>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>The stake on a number, said by the key that tells the stakes on the table: %1 is the stake in euros, %2 the number, in digits.</extracomment>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Nothing staked</source>
+        <extracomment>The key that tells the stakes on the table, when none lie there.</extracomment>
+        <translation>Nichts gesetzt</translation>
+    </message>
+    <message>
+        <source>%1; %2 staked</source>
+        <extracomment>The key that tells the stakes on the table: %1 is each field with its stake (&quot;100 on Red, 50 on 17&quot;), %2 their sum in euros.</extracomment>
+        <translation>%1; %2 gesetzt</translation>
+    </message>
+    <message>
+        <source>No number drawn yet</source>
+        <extracomment>The key that tells the numbers drawn last, before any was drawn.</extracomment>
+        <translation>Noch keine Zahl gezogen</translation>
+    </message>
+    <message>
+        <source>Last numbers: %1</source>
+        <extracomment>The key that tells the numbers drawn last: %1 is up to five of them, the newest first, each with its colour (&quot;26 black, zero, 7 red&quot;).</extracomment>
+        <translation>Letzte Zahlen: %1</translation>
+    </message>
+    <message>
+        <source>No spin yet</source>
+        <extracomment>The key that tells the last spin&apos;s result, before the player&apos;s first spin.</extracomment>
+        <translation>Noch nicht gedreht</translation>
+    </message>
+    <message>
+        <source>%1: nothing won, Bank %2</source>
+        <extracomment>The key that tells the last spin&apos;s result, when it won nothing: %1 is the number drawn with its colour (&quot;26 black&quot;), %2 the bank it left, in euros.</extracomment>
+        <translation>%1: nichts gewonnen, Guthaben %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 won, Bank %3</source>
+        <extracomment>The key that tells the last spin&apos;s result: %1 is the number drawn with its colour (&quot;26 black&quot;), %2 what its settlement credited, %3 the bank it left, both in euros.</extracomment>
+        <translation>%1: %2 gewonnen, Guthaben %3</translation>
+    </message>
+    <message>
+        <source>No bets from the last round</source>
+        <extracomment>The key that places the last round&apos;s bets again, when there are none: no spin yet, or a spin with nothing on the table.</extracomment>
+        <translation>Keine Einsätze aus der letzten Runde</translation>
+    </message>
+    <message>
+        <source>Not enough for the same bets: %1 needed, Bank %2</source>
+        <extracomment>The key that places the last round&apos;s bets again, when the bank cannot cover them: %1 is what they cost together, %2 the bank, both in euros.</extracomment>
+        <translation>Zu wenig für dieselben Einsätze: %1 nötig, Guthaben %2</translation>
+    </message>
 </context>
 <context>
     <name>BetLog</name>
@@ -682,11 +732,6 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
         <translation>Guthaben %1</translation>
     </message>
     <message>
-        <source>Bet on %1</source>
-        <extracomment>What a screen reader calls the field of a number on the table: %1 is the number, 1 to 36, in digits.</extracomment>
-        <translation>Auf %1 setzen</translation>
-    </message>
-    <message>
         <source>Bet on column %1</source>
         <extracomment>What a screen reader calls the field of a column on the table: %1 is its number, 1 to 3.</extracomment>
         <translation>Auf Kolonne %1 setzen</translation>
@@ -700,6 +745,16 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
         <source>C%1</source>
         <extracomment>The label of a column (%1 is 1, 2 or 3) in the Columns pie: 2 characters at most.</extracomment>
         <translation>K%1</translation>
+    </message>
+    <message>
+        <source>Bet on %1, red</source>
+        <extracomment>What a screen reader calls the field of a red number on the table: %1 is the number, 1 to 36, in digits.</extracomment>
+        <translation>Auf %1 setzen, rot</translation>
+    </message>
+    <message>
+        <source>Bet on %1, black</source>
+        <extracomment>What a screen reader calls the field of a black number on the table: %1 is the number, 1 to 36, in digits.</extracomment>
+        <translation>Auf %1 setzen, schwarz</translation>
     </message>
 </context>
 <context>
@@ -750,34 +805,102 @@ es in $XDG_DATA_HOME/roulette (standardmäßig ~/.local/share/roulette).</transl
         <translation>Fehler melden:</translation>
     </message>
     <message>
-        <source>Tab: next control</source>
-        <extracomment>The keys, one line each: a key, then what it does. Name the key as it is printed on your language&apos;s keyboards.</extracomment>
-        <translation>Tab: nächstes Element</translation>
-    </message>
-    <message>
-        <source>Home/End: ends of a row</source>
-        <translation>Pos1/Ende: Enden einer Reihe</translation>
-    </message>
-    <message>
-        <source>Arrows in a log: line by line</source>
-        <translation>Pfeile in einer Liste: Zeile für Zeile</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
-        <extracomment>A line of Info &gt; Keys: a key (%1) and what it presses (%2).</extracomment>
+        <extracomment>A line of Info &gt; Keys: a key (%1) and what it does (%2).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Arrows: move on the table or the chips</source>
-        <translation>Pfeile: über den Tisch, die Chips</translation>
+        <source>Tab: next</source>
+        <extracomment>The keys, one line each: a key, then what it does. Name the key as it is printed on your language&apos;s keyboards. Each line of Keys fits one row of the bet log: 16 characters at most.</extracomment>
+        <translation>Tab: weiter</translation>
     </message>
     <message>
-        <source>Space/Return: bet, choose the chip or press</source>
-        <translation>Leertaste/Eingabe: setzen, Chip wählen, drücken</translation>
+        <source>Arrows: move</source>
+        <extracomment>The arrow keys move over the table, the chips, and the lines of the bet log and the history.</extracomment>
+        <translation>Pfeile: bewegen</translation>
     </message>
     <message>
-        <source>Held keys act once, arrows repeat</source>
-        <translation>Gehaltene Tasten wirken einmal, Pfeile wiederholen</translation>
+        <source>Home: first</source>
+        <extracomment>Home goes to the first field of a row on the table, or the first line of a log.</extracomment>
+        <translation>Pos1: erstes</translation>
+    </message>
+    <message>
+        <source>End: last</source>
+        <translation>Ende: letztes</translation>
+    </message>
+    <message>
+        <source>Space: press</source>
+        <extracomment>Space presses what the keyboard is on: it bets on a field, chooses a chip, spins on SPIN.</extracomment>
+        <translation>Leertaste: Klick</translation>
+    </message>
+    <message>
+        <source>Return: press</source>
+        <translation>Eingabe: Klick</translation>
+    </message>
+    <message>
+        <source>0-36: to number</source>
+        <extracomment>A number typed on the table (0 to 36) takes the keyboard to its field.</extracomment>
+        <translation>0-36: zur Zahl</translation>
+    </message>
+    <message>
+        <source>Held key: once</source>
+        <extracomment>A key held down acts once: one bet, one spin.</extracomment>
+        <translation>Gehalten: einmal</translation>
+    </message>
+    <message>
+        <source>Arrows repeat</source>
+        <extracomment>... but the arrow keys repeat while held down.</extracomment>
+        <translation>Pfeile: mehrfach</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>Info &gt; Keys: the Return key, as your language&apos;s keyboards name it.</extracomment>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>%1 € chip</source>
+        <extracomment>Info &gt; Keys: a chip&apos;s key chooses it: %1 is its value in euros.</extracomment>
+        <translation>Chip %1 €</translation>
+    </message>
+    <message>
+        <source>spin</source>
+        <extracomment>Info &gt; Keys: Ctrl+Return spins.</extracomment>
+        <translation>drehen</translation>
+    </message>
+    <message>
+        <source>no chip</source>
+        <extracomment>Info &gt; Keys: Ctrl+0 lays the chip down: none is chosen.</extracomment>
+        <translation>kein Chip</translation>
+    </message>
+    <message>
+        <source>bank</source>
+        <extracomment>Info &gt; Keys: Ctrl+B says the bank.</extracomment>
+        <translation>Guthaben</translation>
+    </message>
+    <message>
+        <source>stakes</source>
+        <extracomment>Info &gt; Keys: Ctrl+T says the stakes on the table.</extracomment>
+        <translation>Einsätze</translation>
+    </message>
+    <message>
+        <source>last numbers</source>
+        <extracomment>Info &gt; Keys: Ctrl+L says the last five numbers drawn.</extracomment>
+        <translation>letzte Zahlen</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <extracomment>Info &gt; Keys: Ctrl+W says the last spin&apos;s result: its number, what it won and the bank.</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>same bets</source>
+        <extracomment>Info &gt; Keys: Ctrl+R places the last round&apos;s bets again.</extracomment>
+        <translation>erneut setzen</translation>
+    </message>
+    <message>
+        <source>With Ctrl:</source>
+        <extracomment>Info &gt; Keys: the keys on the lines that follow are pressed with Ctrl (named as your language&apos;s keyboards name it). Each line of Keys fits one row of the bet log: 16 characters at most.</extracomment>
+        <translation>Mit Strg:</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,56 @@
         <extracomment>Said once when the window first opens, before any player: how to begin. %1 is the Start menu&apos;s caption, %2 and %3 its New and Load items, as the menu bar shows them in your language.</extracomment>
         <translation>Roulette&#xa0;: ouvrez le menu %1 avec Alt pour %2 ou %3</translation>
     </message>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>The stake on a number, said by the key that tells the stakes on the table: %1 is the stake in euros, %2 the number, in digits.</extracomment>
+        <translation>%1 sur le %2</translation>
+    </message>
+    <message>
+        <source>Nothing staked</source>
+        <extracomment>The key that tells the stakes on the table, when none lie there.</extracomment>
+        <translation>Aucune mise</translation>
+    </message>
+    <message>
+        <source>%1; %2 staked</source>
+        <extracomment>The key that tells the stakes on the table: %1 is each field with its stake (&quot;100 on Red, 50 on 17&quot;), %2 their sum in euros.</extracomment>
+        <translation>%1&#xa0;; %2 misés</translation>
+    </message>
+    <message>
+        <source>No number drawn yet</source>
+        <extracomment>The key that tells the numbers drawn last, before any was drawn.</extracomment>
+        <translation>Aucun numéro tiré</translation>
+    </message>
+    <message>
+        <source>Last numbers: %1</source>
+        <extracomment>The key that tells the numbers drawn last: %1 is up to five of them, the newest first, each with its colour (&quot;26 black, zero, 7 red&quot;).</extracomment>
+        <translation>Derniers numéros&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No spin yet</source>
+        <extracomment>The key that tells the last spin&apos;s result, before the player&apos;s first spin.</extracomment>
+        <translation>Pas encore de lancer</translation>
+    </message>
+    <message>
+        <source>%1: nothing won, Bank %2</source>
+        <extracomment>The key that tells the last spin&apos;s result, when it won nothing: %1 is the number drawn with its colour (&quot;26 black&quot;), %2 the bank it left, in euros.</extracomment>
+        <translation>%1&#xa0;: rien gagné, solde %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 won, Bank %3</source>
+        <extracomment>The key that tells the last spin&apos;s result: %1 is the number drawn with its colour (&quot;26 black&quot;), %2 what its settlement credited, %3 the bank it left, both in euros.</extracomment>
+        <translation>%1&#xa0;: %2 gagnés, solde %3</translation>
+    </message>
+    <message>
+        <source>No bets from the last round</source>
+        <extracomment>The key that places the last round&apos;s bets again, when there are none: no spin yet, or a spin with nothing on the table.</extracomment>
+        <translation>Aucune mise au dernier tour</translation>
+    </message>
+    <message>
+        <source>Not enough for the same bets: %1 needed, Bank %2</source>
+        <extracomment>The key that places the last round&apos;s bets again, when the bank cannot cover them: %1 is what they cost together, %2 the bank, both in euros.</extracomment>
+        <translation>Pas assez pour les mêmes mises&#xa0;: %1 requis, solde %2</translation>
+    </message>
 </context>
 <context>
     <name>BetLog</name>
@@ -682,11 +732,6 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <translation>Solde %1</translation>
     </message>
     <message>
-        <source>Bet on %1</source>
-        <extracomment>What a screen reader calls the field of a number on the table: %1 is the number, 1 to 36, in digits.</extracomment>
-        <translation>Miser sur le %1</translation>
-    </message>
-    <message>
         <source>Bet on column %1</source>
         <extracomment>What a screen reader calls the field of a column on the table: %1 is its number, 1 to 3.</extracomment>
         <translation>Miser sur la colonne %1</translation>
@@ -700,6 +745,16 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <source>C%1</source>
         <extracomment>The label of a column (%1 is 1, 2 or 3) in the Columns pie: 2 characters at most.</extracomment>
         <translation>C%1</translation>
+    </message>
+    <message>
+        <source>Bet on %1, red</source>
+        <extracomment>What a screen reader calls the field of a red number on the table: %1 is the number, 1 to 36, in digits.</extracomment>
+        <translation>Miser sur le %1, rouge</translation>
+    </message>
+    <message>
+        <source>Bet on %1, black</source>
+        <extracomment>What a screen reader calls the field of a black number on the table: %1 is the number, 1 to 36, in digits.</extracomment>
+        <translation>Miser sur le %1, noir</translation>
     </message>
 </context>
 <context>
@@ -750,34 +805,102 @@ $XDG_DATA_HOME/roulette (par défaut ~/.local/share/roulette).</translation>
         <translation>Signaler les bogues à&#xa0;:</translation>
     </message>
     <message>
-        <source>Tab: next control</source>
-        <extracomment>The keys, one line each: a key, then what it does. Name the key as it is printed on your language&apos;s keyboards.</extracomment>
-        <translation>Tab&#xa0;: élément suivant</translation>
-    </message>
-    <message>
-        <source>Home/End: ends of a row</source>
-        <translation>Début/Fin&#xa0;: bouts d’une rangée</translation>
-    </message>
-    <message>
-        <source>Arrows in a log: line by line</source>
-        <translation>Flèches dans une liste&#xa0;: ligne par ligne</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
-        <extracomment>A line of Info &gt; Keys: a key (%1) and what it presses (%2).</extracomment>
+        <extracomment>A line of Info &gt; Keys: a key (%1) and what it does (%2).</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Arrows: move on the table or the chips</source>
-        <translation>Flèches&#xa0;: sur la table, les jetons</translation>
+        <source>Tab: next</source>
+        <extracomment>The keys, one line each: a key, then what it does. Name the key as it is printed on your language&apos;s keyboards. Each line of Keys fits one row of the bet log: 16 characters at most.</extracomment>
+        <translation>Tab&#xa0;: suivant</translation>
     </message>
     <message>
-        <source>Space/Return: bet, choose the chip or press</source>
-        <translation>Espace/Entrée&#xa0;: miser, choisir le jeton, appuyer</translation>
+        <source>Arrows: move</source>
+        <extracomment>The arrow keys move over the table, the chips, and the lines of the bet log and the history.</extracomment>
+        <translation>Flèches&#xa0;: aller</translation>
     </message>
     <message>
-        <source>Held keys act once, arrows repeat</source>
-        <translation>Touche maintenue&#xa0;: une fois, sauf les flèches</translation>
+        <source>Home: first</source>
+        <extracomment>Home goes to the first field of a row on the table, or the first line of a log.</extracomment>
+        <translation>Début&#xa0;: premier</translation>
+    </message>
+    <message>
+        <source>End: last</source>
+        <translation>Fin&#xa0;: dernier</translation>
+    </message>
+    <message>
+        <source>Space: press</source>
+        <extracomment>Space presses what the keyboard is on: it bets on a field, chooses a chip, spins on SPIN.</extracomment>
+        <translation>Espace&#xa0;: appuyer</translation>
+    </message>
+    <message>
+        <source>Return: press</source>
+        <translation>Entrée&#xa0;: appuyer</translation>
+    </message>
+    <message>
+        <source>0-36: to number</source>
+        <extracomment>A number typed on the table (0 to 36) takes the keyboard to its field.</extracomment>
+        <translation>0-36&#xa0;: au numéro</translation>
+    </message>
+    <message>
+        <source>Held key: once</source>
+        <extracomment>A key held down acts once: one bet, one spin.</extracomment>
+        <translation>Tenir&#xa0;: une fois</translation>
+    </message>
+    <message>
+        <source>Arrows repeat</source>
+        <extracomment>... but the arrow keys repeat while held down.</extracomment>
+        <translation>Flèches répètent</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>Info &gt; Keys: the Return key, as your language&apos;s keyboards name it.</extracomment>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>%1 € chip</source>
+        <extracomment>Info &gt; Keys: a chip&apos;s key chooses it: %1 is its value in euros.</extracomment>
+        <translation>jeton %1&#xa0;€</translation>
+    </message>
+    <message>
+        <source>spin</source>
+        <extracomment>Info &gt; Keys: Ctrl+Return spins.</extracomment>
+        <translation>lancer</translation>
+    </message>
+    <message>
+        <source>no chip</source>
+        <extracomment>Info &gt; Keys: Ctrl+0 lays the chip down: none is chosen.</extracomment>
+        <translation>aucun jeton</translation>
+    </message>
+    <message>
+        <source>bank</source>
+        <extracomment>Info &gt; Keys: Ctrl+B says the bank.</extracomment>
+        <translation>solde</translation>
+    </message>
+    <message>
+        <source>stakes</source>
+        <extracomment>Info &gt; Keys: Ctrl+T says the stakes on the table.</extracomment>
+        <translation>mises</translation>
+    </message>
+    <message>
+        <source>last numbers</source>
+        <extracomment>Info &gt; Keys: Ctrl+L says the last five numbers drawn.</extracomment>
+        <translation>5 derniers</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <extracomment>Info &gt; Keys: Ctrl+W says the last spin&apos;s result: its number, what it won and the bank.</extracomment>
+        <translation>résultat</translation>
+    </message>
+    <message>
+        <source>same bets</source>
+        <extracomment>Info &gt; Keys: Ctrl+R places the last round&apos;s bets again.</extracomment>
+        <translation>mêmes mises</translation>
+    </message>
+    <message>
+        <source>With Ctrl:</source>
+        <extracomment>Info &gt; Keys: the keys on the lines that follow are pressed with Ctrl (named as your language&apos;s keyboards name it). Each line of Keys fits one row of the bet log: 16 characters at most.</extracomment>
+        <translation>Avec Ctrl&#xa0;:</translation>
     </message>
 </context>
 <context>

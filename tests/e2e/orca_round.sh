@@ -119,9 +119,9 @@ press space '10 on Red, Bank 990'
 
 step "the arrows to 17, Space"
 press Up 'Bet on 2nd 12 push button'
-press Up 'Bet on 15 push button'
-press Left 'Bet on 18 push button'
-press Up 'Bet on 17 push button'
+press Up 'Bet on 15, black push button'
+press Left 'Bet on 18, red push button'
+press Up 'Bet on 17, black push button'
 press space '10 on seventeen, Bank 980'
 
 step "SPIN by its key: the ball runs, then the number announced"

@@ -49,6 +49,17 @@ FIELDS = {
     "Bet on column 1": (25, 425, 40, 32), "Bet on column 2": (57, 457, 40, 32), "Bet on column 3": (97, 497, 48, 32),
 }
 
+
+def with_colour(name):
+    """A number's field is named with its colour: "Bet on 17, black"."""
+    match = re.fullmatch(r"Bet on (\d+)", name)
+    if not match or not 1 <= int(match[1]) <= 36:
+        return name
+    return f"{name}, {'red' if int(match[1]) in RED_NUMBERS else 'black'}"
+
+
+FIELDS = {with_colour(name): place for name, place in FIELDS.items()}
+
 step_name = "start-up"
 
 
@@ -231,7 +242,7 @@ def play():
 
     step("bets on red and on 17, read from the bet log, each announced")
     bets_heard = len(announcements)
-    for field in ("Bet on red", "Bet on 17"):
+    for field in ("Bet on red", "Bet on 17, black"):
         button = find_one(client, pyatspi.ROLE_PUSH_BUTTON, field)
         check(showing(button) and states(button).contains(pyatspi.STATE_ENABLED), f"{field!r} cannot be pressed")
         do(button, "Press")
